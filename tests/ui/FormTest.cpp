@@ -1,0 +1,147 @@
+#include "ui/Application.h"
+#include "ui/ControlTable.h"
+#include "ui/Form.h"
+#include "ui/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Recorder : ui::FormObserver {
+    std::vector<std::string> changes;
+    void controlChanged(ui::Control& c, ui::Property) override { changes.push_back(c.name()); }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    ui::VirtualClock clock;
+    ui::Application app{clock};
+    ui::Form form{app, "main"};
+
+    void SetUp() override
+    {
+        form.setClientSize({15360, 11520});
+        form.show();
+    }
+};
+
+TEST_F(FormTest, KeepsTwipsExactlyAsSetAndFindsControlArraysByName)
+{
+    ui::buildControls(form, form.surface(),
+                      {ui::container("Picture7", {3000, 1920, 9680, 6615}),
+                       ui::label(ui::indexedName("rlabel1", 3), {7, 13, 2297, 371}, "x").in("Picture7")});
+    ui::Control& panel = form.get("Picture7");
+    panel.setHeight(6715);
+    EXPECT_EQ(panel.rect(), (ui::Rect{3000, 1920, 9680, 6715}));
+    ui::Control& item = form.get("rlabel1(3)");
+    EXPECT_EQ(item.parent(), &panel);
+    EXPECT_EQ(item.originOnForm(), (ui::Point{3007, 1933}));
+    EXPECT_EQ(form.find("rlabel1(4)"), nullptr);
+    EXPECT_THROW(form.get("rlabel1(4)"), std::out_of_range);
+    EXPECT_THROW(form.add(ui::ControlKind::Label, "Picture7"), std::logic_error);
+}
+
+TEST_F(FormTest, EventsReachOnlyControlsAPersonCouldReach)
+{
+    ui::Control& panel = form.add(ui::ControlKind::Container, "Picture4");
+    ui::Control& button = form.add(ui::ControlKind::Label, "opnt", &panel);
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+
+    EXPECT_TRUE(button.click());
+    panel.hide();
+    EXPECT_FALSE(button.click());
+    panel.show();
+    button.setEnabled(false);
+    EXPECT_FALSE(button.click());
+    button.setEnabled(true);
+
+    ui::Form box{app, "msgbox"};
+    box.setModal(true);
+    box.show();
+    EXPECT_FALSE(button.click()) << "a modal box blocks the other forms";
+    box.hide();
+    EXPECT_TRUE(button.click());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FormTest, KeyHandlersCanSwallowKeys)
+{
+    ui::Control& box = form.add(ui::ControlKind::TextBox, "Text1");
+    box.onKeyPress = [](ui::KeyPressEvent& e) {
+        if (e.character == U'\r')
+            e.character = 0;
+    };
+    box.onKeyDown = [](ui::KeyEvent& e) {
+        if (e.keyCode == ui::keys::left)
+            e.keyCode = 0;
+    };
+    EXPECT_EQ(box.keyPress(U'\r'), 0u);
+    EXPECT_EQ(box.keyPress(U'a'), U'a');
+    EXPECT_EQ(box.keyDown(ui::keys::left), 0);
+    EXPECT_EQ(box.keyDown(ui::keys::right), ui::keys::right);
+}
+
+TEST_F(FormTest, ChangeFollowsRealTextChangesOnly)
+{
+    ui::Control& box = form.add(ui::ControlKind::TextBox, "Text1");
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.setText("a");
+    box.setText("a");
+    EXPECT_TRUE(box.type("ab"));
+    box.setLocked(true);
+    EXPECT_FALSE(box.type("abc"));
+    EXPECT_EQ(box.text(), "ab");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FormTest, StackingFollowsTheDeclaredTopToBottomList)
+{
+    for (const char* name : {"Picture1", "Picture2", "Picture3", "logo"})
+        form.add(ui::ControlKind::Container, name);
+    form.surface().stackTopToBottom({"Picture3", "Picture1", "Picture2"});
+    std::vector<std::string> bottomToTop;
+    for (const auto& c : form.surface().children())
+        bottomToTop.push_back(c->name());
+    EXPECT_EQ(bottomToTop, (std::vector<std::string>{"logo", "Picture2", "Picture1", "Picture3"}));
+}
+
+TEST_F(FormTest, ObserversHearEachRealChangeOnce)
+{
+    Recorder recorder;
+    form.addObserver(&recorder);
+    ui::Control& label = form.add(ui::ControlKind::Label, "usrj1");
+    label.setCaption("root");
+    label.setCaption("root");
+    label.setRect({120, 480, 2295, 375});
+    label.setRect({120, 480, 2295, 375});
+    EXPECT_EQ(recorder.changes, (std::vector<std::string>{"usrj1", "usrj1"}));
+    form.removeObserver(&recorder);
+}
+
+TEST_F(FormTest, TimersTickOnTheClockAndStopWhenTheFormUnloads)
+{
+    ui::Control& timer = ui::buildControl(form, form.surface(), ui::timer("Timer1", 2000));
+    int ticks = 0;
+    timer.onTimer = [&] { ++ticks; };
+    clock.advance(1999);
+    EXPECT_EQ(ticks, 0);
+    clock.advance(1);
+    EXPECT_EQ(ticks, 1);
+    timer.setEnabled(false);
+    clock.advance(10000);
+    EXPECT_EQ(ticks, 1);
+    timer.setEnabled(true);
+    clock.advance(2000);
+    EXPECT_EQ(ticks, 2);
+    form.unload();
+    clock.advance(10000);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(clock.activeTimers(), 0u);
+}
+
+} // namespace

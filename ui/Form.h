@@ -1,0 +1,113 @@
+// A form: one top-level window held as data. It owns its surface (the window's own background,
+// which takes MouseDown like any control) and every control on it, finds them by name, and
+// tells its observers (the renderer) what changed. Forms live in an Application, which hands
+// them the clock for their timers and the host for the window move loop.
+#pragma once
+
+#include "ui/Clock.h"
+#include "ui/Control.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ui {
+
+class Application;
+
+enum class WindowStyle {
+    Borderless,   // no border, no title bar
+    FixedSingle,  // title bar and a fixed border, no minimise or maximise button
+};
+
+enum class WindowPlacement { Manual, CenterScreen, FullScreen };
+
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void controlAdded(Control&) {}
+    virtual void controlChanged(Control&, Property) {}
+    virtual void formChanged(Form&) {}
+    virtual void focusRequested(Control&) {}
+};
+
+class Form {
+public:
+    Form(Application& app, std::string name);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    ~Form();
+
+    const std::string& name() const { return m_surface->name(); }
+    Application& application() const { return m_app; }
+    Clock& clock() const;
+
+    // The window's own surface: size, background colour and picture, pointer, MouseDown.
+    Control& surface() { return *m_surface; }
+    const Control& surface() const { return *m_surface; }
+
+    // Adds a control to a container of this form (the surface when parent is null).
+    Control& add(ControlKind kind, std::string name, Control* parent = nullptr);
+
+    Control* find(const std::string& name) const;
+    // Like find, but a missing name is a programming error: throws std::out_of_range naming it.
+    Control& get(const std::string& name) const;
+    // Every control in the form, parents before children, each container bottom to top.
+    std::vector<Control*> allControls() const;
+
+    // --- the window ---------------------------------------------------------------------
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption);
+    WindowStyle style() const { return m_style; }
+    void setStyle(WindowStyle style);
+    WindowPlacement placement() const { return m_placement; }
+    void setPlacement(WindowPlacement placement);
+    bool showInTaskbar() const { return m_showInTaskbar; }
+    void setShowInTaskbar(bool show);
+    // Client size in twips.
+    Size clientSize() const { return {m_surface->width(), m_surface->height()}; }
+    void setClientSize(Size size) { m_surface->resize(size.width, size.height); }
+
+    bool isVisible() const { return m_surface->isVisible(); }
+    void show();
+    void hide();
+    // Closes the window for good: hides it and stops its timers. The form object stays until
+    // its owner drops it, but never shows again.
+    void unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Modal forms (a message box) block input to the other forms while they show.
+    bool isModal() const { return m_modal; }
+    void setModal(bool modal);
+
+    // Keyboard focus, for the renderer.
+    void setFocus(Control& control);
+
+    // The host's window move loop (a title drag): the control follows the mouse until the
+    // button is released, clipped by its container. Returns at once.
+    void beginMoveLoop(Control& control);
+
+    void addObserver(FormObserver* observer);
+    void removeObserver(FormObserver* observer);
+
+private:
+    friend class Control;
+    void registerControl(Control& control);
+    void notifyAdded(Control& control);
+    void notifyChanged(Control& control, Property property);
+    void notifyFormChanged();
+
+    Application& m_app;
+    std::unique_ptr<Control> m_surface;
+    std::unordered_map<std::string, Control*> m_byName;
+    std::vector<FormObserver*> m_observers;
+
+    std::string m_caption;
+    WindowStyle m_style = WindowStyle::Borderless;
+    WindowPlacement m_placement = WindowPlacement::Manual;
+    bool m_showInTaskbar = true;
+    bool m_unloaded = false;
+    bool m_modal = false;
+};
+
+} // namespace ui
