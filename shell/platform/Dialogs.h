@@ -1,0 +1,80 @@
+// The common dialog: file open and save, font, and print set-up. Each screen owns one
+// CommonDialog that keeps every setting between uses, as callers expect: a caller sets only
+// what it needs (filter, start folder, ...) and reads the results afterwards. The DialogService
+// shows the real dialog (Qt) or answers from a script (tests).
+#pragma once
+
+#include "base/Result.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+class Form;
+}
+
+namespace platform {
+
+enum class DialogKind { Open, Save, Font, Print };
+
+struct DialogFont {
+    std::string name = "ＭＳ Ｐゴシック";
+    double size = 9.0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Everything a dialog is shown with and everything it answers; kept between uses.
+struct DialogSettings {
+    std::string filter;   // "desc|pattern|desc|pattern|", as the callers write it
+    std::string initDir;  // start folder; empty: the dialog's own choice
+    bool cancelError = false;
+    int flags = 0;
+    std::uint32_t color = 0;  // 0xRRGGBB
+    DialogFont font;
+    // Results.
+    std::string fileName;   // full path
+    std::string fileTitle;  // the name without its folder
+};
+
+struct DialogAnswer {
+    bool accepted = false;
+    std::string fileName;
+    DialogFont font;
+    std::uint32_t color = 0;
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // Shows the dialog over `owner` and waits for the person's answer.
+    virtual DialogAnswer show(DialogKind kind, const DialogSettings& settings, ui::Form& owner) = 0;
+};
+
+// One screen's dialog object.
+class CommonDialog {
+public:
+    CommonDialog(DialogService& service, ui::Form& owner) : m_service(service), m_owner(owner) {}
+
+    DialogSettings& settings() { return m_settings; }
+    const DialogSettings& settings() const { return m_settings; }
+
+    // Shows the dialog. On a choice the results are stored in settings() and true comes back;
+    // on a cancel the results stay as they were and false comes back (with cancelError on, the
+    // caller ends its operation there).
+    bool show(DialogKind kind);
+    bool showOpen() { return show(DialogKind::Open); }
+    bool showSave() { return show(DialogKind::Save); }
+    bool showFont() { return show(DialogKind::Font); }
+    bool showPrinter() { return show(DialogKind::Print); }
+
+private:
+    DialogService& m_service;
+    ui::Form& m_owner;
+    DialogSettings m_settings;
+};
+
+// "C:/a/b.txt" → "b.txt": the part after the last slash (or backslash).
+std::string fileTitleOf(const std::string& path);
+
+} // namespace platform

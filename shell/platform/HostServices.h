@@ -1,0 +1,108 @@
+// The small host services the shell calls: each an interface with one real implementation in
+// this folder and a fake in tests/support. Keep each to the calls that are used.
+#pragma once
+
+#include "base/Result.h"
+#include "ui/Look.h"
+#include "ui/Picture.h"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Pictures: load a file (bitmap, JPEG, GIF, PNG, icon, cursor); save one as a bitmap, or as
+// an icon when it was loaded from an icon or cursor.
+class PictureService {
+public:
+    virtual ~PictureService() = default;
+    virtual base::Result<ui::Picture> load(const std::string& path) = 0;
+    virtual base::Status save(const ui::Picture& picture, const std::string& path) = 0;
+};
+
+// Printing a text: font, lines, then the end of the document sends the page.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void setFont(const ui::Font& font) = 0;
+    virtual void printLine(const std::string& text) = 0;
+    virtual base::Status endDocument() = 0;
+};
+
+// Starting programs. The command line is written the Windows way (a program path, maybe
+// quoted, then its arguments); the starter maps the host paths the shell knows onto this
+// host's programs, splits the arguments without a shell and starts the program detached, in
+// a normal window that takes the focus. Returns at once.
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    virtual base::Status start(const std::string& commandLine) = 0;
+};
+
+// Sound flags as callers pass them.
+namespace soundflags {
+inline constexpr int async = 1;
+inline constexpr int noDefault = 2;
+} // namespace soundflags
+
+// Plays a wave file. With async the call returns at once; a missing or bad file is silence.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual bool play(const std::string& path, int flags) = 0;
+};
+
+namespace powerflags {
+inline constexpr int shutdown = 1;
+inline constexpr int reboot = 2;
+} // namespace powerflags
+
+// Shutting down or restarting the computer. Returns whether the host took the request.
+class PowerService {
+public:
+    virtual ~PowerService() = default;
+    virtual bool exitWindows(int flags) = 0;
+};
+
+// Computer and user names, asked for with a fixed buffer: a name that does not fit the
+// buffer with its terminating NUL is a failure, as with the classic calls.
+class HostNames {
+public:
+    virtual ~HostNames() = default;
+    virtual std::optional<std::string> computerName(std::size_t bufferSize) = 0;
+    virtual std::optional<std::string> userName(std::size_t bufferSize) = 0;
+};
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+};
+
+class CursorService {
+public:
+    virtual ~CursorService() = default;
+    // The mouse position in screen pixels.
+    virtual PixelPoint cursorPos() = 0;
+};
+
+struct DisplayMetrics {
+    int widthTwips = 15360;
+    int heightTwips = 11520;
+    int twipsPerPixelX = 15;
+    int twipsPerPixelY = 15;
+};
+
+class DisplayService {
+public:
+    virtual ~DisplayService() = default;
+    virtual DisplayMetrics metrics() = 0;
+};
+
+// Ends the program at once: every window closes, nothing more runs, nothing is written.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    virtual void endNow() = 0;
+};
+
+} // namespace platform
