@@ -1,0 +1,12 @@
+#include "shell/desktop/ShutdownPanel.h"
+
+#include "shell/desktop/Screen.h"
+
+namespace desktop {
+
+ShutdownPanel::ShutdownPanel(Screen& screen, platform::Services& services)
+    : m_screen(screen), m_services(services)
+{
+}
+
+} // namespace desktop
