@@ -73,6 +73,16 @@ public:
     virtual std::optional<std::string> userName(std::size_t bufferSize) = 0;
 };
 
+// The fixed-buffer rule shared by every HostNames: the name up to its first NUL, when that
+// and a terminating NUL fit bufferSize bytes; nothing otherwise.
+inline std::optional<std::string> nameForBuffer(const std::string& name, std::size_t bufferSize)
+{
+    const std::string text = name.substr(0, name.find('\0'));
+    if (text.size() + 1 > bufferSize)
+        return std::nullopt;
+    return text;
+}
+
 struct PixelPoint {
     int x = 0;
     int y = 0;

@@ -13,6 +13,17 @@ class Application;
 
 namespace platform {
 
+// A folder followed by a suffix written the system's way ("\usr\start.wav"), as a path on this
+// host: every backslash of the suffix becomes '/'.
+inline std::string hostPath(const std::string& folder, std::string suffix)
+{
+    for (char& c : suffix) {
+        if (c == '\\')
+            c = '/';
+    }
+    return folder + suffix;
+}
+
 struct Services {
     ui::Application& app;
     std::string programFolder;  // the folder that holds the shell program, without a final '/'
@@ -26,6 +37,9 @@ struct Services {
     CursorService& cursor;
     DisplayService& display;
     ProgramEnd& end;
+
+    // The program folder followed by a suffix such as "\usr\start.wav", as a host path.
+    std::string path(const std::string& suffix) const { return hostPath(programFolder, suffix); }
 };
 
 } // namespace platform
