@@ -45,11 +45,13 @@ private:
     friend class Form;
     void formCreated(Form& form);
     void formDestroyed(Form& form);
+    unsigned long nextShowOrder() { return ++m_showCount; }
 
     Clock& m_clock;
     WindowHost* m_host = nullptr;
     std::vector<Form*> m_forms;
     std::vector<ApplicationObserver*> m_observers;
+    unsigned long m_showCount = 0;
 };
 
 } // namespace ui

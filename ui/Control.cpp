@@ -342,7 +342,7 @@ bool Control::reachable() const
         if (!c->isVisible() || !c->isEnabled())
             return false;
     for (const Form* other : m_form.application().forms())
-        if (other != &m_form && other->isModal() && other->isVisible())
+        if (other->blocksInputTo(m_form))
             return false;
     return !m_form.isUnloaded();
 }

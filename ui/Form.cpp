@@ -89,8 +89,16 @@ void Form::setModal(bool modal)
 
 void Form::show()
 {
-    if (!m_unloaded)
-        m_surface->setVisible(true);
+    if (m_unloaded)
+        return;
+    if (!m_surface->isVisible())
+        m_shownOrder = m_app.nextShowOrder();
+    m_surface->setVisible(true);
+}
+
+bool Form::blocksInputTo(const Form& other) const
+{
+    return &other != this && m_modal && isVisible() && m_shownOrder > other.m_shownOrder;
 }
 
 void Form::hide() { m_surface->setVisible(false); }

@@ -76,15 +76,19 @@ public:
     void unload();
     bool isUnloaded() const { return m_unloaded; }
 
-    // Modal forms (a message box) block input to the other forms while they show.
+    // Modal forms (a message box) block input to the other forms while they show, except to
+    // forms shown after them: a modal game window can still show its own modal message box.
     bool isModal() const { return m_modal; }
     void setModal(bool modal);
+    // Whether this form, while showing modally, keeps input from `other`.
+    bool blocksInputTo(const Form& other) const;
 
     // Keyboard focus, for the renderer.
     void setFocus(Control& control);
 
     // The host's window move loop (a title drag): the control follows the mouse until the
-    // button is released, clipped by its container. Returns at once.
+    // button is released, clipped by its container. Given the form's surface, the whole window
+    // follows the mouse (a borderless window dragged by a bar of its own). Returns at once.
     void beginMoveLoop(Control& control);
 
     void addObserver(FormObserver* observer);
@@ -108,6 +112,7 @@ private:
     bool m_showInTaskbar = true;
     bool m_unloaded = false;
     bool m_modal = false;
+    unsigned long m_shownOrder = 0; // when it last became visible, in the application's count
 };
 
 } // namespace ui

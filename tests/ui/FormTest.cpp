@@ -68,6 +68,27 @@ TEST_F(FormTest, EventsReachOnlyControlsAPersonCouldReach)
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(FormTest, AModalFormShownOverAnotherModalFormTakesTheInput)
+{
+    ui::Form game{app, "game"};
+    ui::Form box{app, "box"};
+    ui::Control& key = game.surface();
+    ui::Control& ok = box.add(ui::ControlKind::Button, "OK");
+    game.setModal(true);
+    box.setModal(true);
+    game.show();
+    EXPECT_FALSE(form.surface().click()) << "the modal game window blocks the form behind it";
+    EXPECT_TRUE(key.click());
+
+    box.show();
+    EXPECT_TRUE(ok.click());
+    EXPECT_FALSE(key.click()) << "the box blocks the game window that showed it";
+    EXPECT_FALSE(form.surface().click());
+
+    box.hide();
+    EXPECT_TRUE(key.click());
+}
+
 TEST_F(FormTest, KeyHandlersCanSwallowKeys)
 {
     ui::Control& box = form.add(ui::ControlKind::TextBox, "Text1");
