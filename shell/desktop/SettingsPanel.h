@@ -1,21 +1,46 @@
-// The contents of a screen's settings panel `Picture7`: the page selectors, the page heading and
-// the four pages. The panel's frame (title, close picture, open and roll-up rules) is the
-// screen's, like every window panel's.
+// The contents of a screen's settings panel `Picture7`: the page selectors, the page heading
+// and the four pages that share one page area. The panel's frame (title, close picture, open
+// and roll-up rules) is the screen's, like every window panel's; this class adds what lies
+// inside it and switches the pages.
 #pragma once
 
+#include "shell/desktop/Screen.h"
 #include "shell/platform/Services.h"
+
+#include <memory>
+
+namespace ui {
+class Form;
+}
 
 namespace desktop {
 
-class Screen;
+class LauncherSettingsPage;
+class OtherSettingsPage;
+class UserInfoPage;
+class WallpaperPage;
 
 class SettingsPanel {
 public:
+    enum class Page { Wallpaper, UserInfo, Launcher, Other };
+
     SettingsPanel(Screen& screen, platform::Services& services);
+    // The same on a bare form that carries the frame `Picture7` and, for the other-settings
+    // options, the screen's `Picture1`, `menuber` and `logo`.
+    SettingsPanel(ui::Form& form, ScreenId id, platform::Services& services);
+    ~SettingsPanel();
+
+    // What a selector does: the heading names the page, the page shows, the other three hide.
+    void showPage(Page page);
 
 private:
-    Screen& m_screen;
-    platform::Services& m_services;
+    void bindSelectors();
+
+    ui::Form& m_form;
+    std::unique_ptr<WallpaperPage> m_wallpaper;
+    std::unique_ptr<UserInfoPage> m_userInfo;
+    std::unique_ptr<LauncherSettingsPage> m_launcher;
+    std::unique_ptr<OtherSettingsPage> m_other;
 };
 
 } // namespace desktop

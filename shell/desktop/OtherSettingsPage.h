@@ -1,0 +1,34 @@
+// The settings panel's other-settings page `sonota`: the logo option (shows or hides the
+// screen's `logo`), the taskbar option (moves `Picture1` and `menuber` to the top or the bottom
+// of the screen), the messenger start-up option (rewrites the message file) and the tool links
+// to the host's system tools. The logo and taskbar options act on this screen only and are not
+// stored.
+#pragma once
+
+#include "shell/desktop/Screen.h"
+#include "shell/platform/Services.h"
+
+namespace ui {
+class Form;
+}
+
+namespace desktop {
+
+class OtherSettingsPage {
+public:
+    OtherSettingsPage(ui::Form& form, ScreenId id, platform::Services& services);
+
+    void setLogoVisible(bool visible);
+    enum class TaskbarEdge { Top, Bottom };
+    void moveTaskbar(TaskbarEdge edge);
+
+private:
+    void bindOptions();
+    void bindToolLinks();
+
+    ui::Form& m_form;
+    ScreenId m_id;
+    platform::Services& m_services;
+};
+
+} // namespace desktop

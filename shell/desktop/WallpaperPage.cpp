@@ -1,0 +1,84 @@
+#include "shell/desktop/WallpaperPage.h"
+
+#include "shell/desktop/SettingsLooks.h"
+#include "ui/ControlTable.h"
+#include "ui/Form.h"
+
+#include <string>
+
+namespace desktop {
+
+namespace {
+
+struct WallpaperRow {
+    const char* caption;
+    int captionTop;
+    int boxTop;
+    const char* clearName;
+    const char* clearCaption;  // two of them hold an ideographic space
+    ui::Rect clearRect;
+};
+
+const WallpaperRow kRows[] = {
+    {"Screen 1 壁紙", 120, 480, "clsc1", "Screen 1 初期化", {5280, 120, 1815, 255}},
+    {"Screen 2 壁紙", 960, 1320, "clsc2", "Screen 2\u3000初期化", {5280, 960, 1815, 255}},
+    {"Screen 1 アクティブウィンドウ壁紙", 1920, 2280, "clabg1", "A screen 1 初期化", {5160, 1920, 1935, 255}},
+    {"Screen 2 アクティブウィンドウ壁紙", 2760, 3120, "clabg2", "A screen 2 初期化", {5160, 2760, 1935, 255}},
+    {"タスクバー 壁紙", 3840, 4200, "clpb", "p-ber\u3000初期化", {5160, 3840, 1935, 255}},
+};
+
+struct ConfirmBox {
+    ui::Rect box;
+    ui::Rect message;
+    double messagePoints;
+    const char* okName;
+    ui::Rect ok;
+};
+
+const ConfirmBox kConfirmOne{{1680, 1800, 4215, 1455}, {0, 240, 4215, 375}, 12, "kabok", {1200, 840, 1935, 375}};
+const ConfirmBox kConfirmTwo{{1440, 1680, 4455, 1815}, {0, 240, 4455, 375}, 14.25, "kabokl", {1320, 1200, 1935, 375}};
+
+std::vector<ui::ControlSpec> pageControls(ScreenId id)
+{
+    ui::Look browse = looks::buttonLabel();
+    browse.backColor = ui::colors::titleGrey;
+
+    std::vector<ui::ControlSpec> rows;
+    for (int n = 1; n <= 5; ++n) {
+        const WallpaperRow& r = kRows[n - 1];
+        const std::string digit = std::to_string(n);
+        rows.push_back(ui::label(ui::indexedName("rabel", n - 1), {120, r.captionTop, 4935, 255}, r.caption)
+                           .look(looks::pageCaption()));
+        rows.push_back(ui::textBox("Text" + std::to_string(n + 1), {120, r.boxTop, 5535, 270}));
+        rows.push_back(ui::label("psan" + digit, {5760, r.boxTop, 615, 255}, "参照").look(browse));
+        rows.push_back(ui::label("ptou" + digit, {6480, r.boxTop, 615, 255}, "登録").look(looks::buttonLabel()));
+        rows.push_back(ui::label(r.clearName, r.clearRect, r.clearCaption).look(looks::buttonLabel()));
+    }
+    rows.push_back(ui::line("kabemRule1", {120, 1800, 6960, 1800}));
+    rows.push_back(ui::line("kabemRule2", {120, 3600, 6960, 3600}));
+    rows.push_back(ui::label(ui::indexedName("chui", 1), {looks::perScreen(id, 0, 240), 4920, 6975, 255},
+                             "設定した絵はMirelを再起動後に表示されます。")
+                       .look(looks::pageCaption())
+                       .align(ui::Alignment::Center));
+
+    // Built last so that it lies above the path boxes it overlaps.
+    const ConfirmBox& c = id == ScreenId::One ? kConfirmOne : kConfirmTwo;
+    ui::Look ok = browse;
+    rows.push_back(ui::container("kke", c.box).back(ui::colors::white).bordered().hidden());
+    rows.push_back(ui::label("kkr", c.message)
+                       .in("kke")
+                       .transparent()
+                       .align(ui::Alignment::Center)
+                       .font(looks::kPGothic, c.messagePoints, true));
+    rows.push_back(ui::label(c.okName, c.ok, "OK").in("kke").look(ok));
+    return rows;
+}
+
+} // namespace
+
+WallpaperPage::WallpaperPage(ui::Form& form, ScreenId id)
+{
+    ui::buildControls(form, form.get("kabem"), pageControls(id));
+}
+
+} // namespace desktop
