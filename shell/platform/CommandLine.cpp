@@ -1,0 +1,150 @@
+#include "shell/platform/CommandLine.h"
+
+#include "shell/launch/HostPrograms.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+bool hasDriveLetter(const std::string& path)
+{
+    return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+}
+
+bool hasExtension(const std::string& path)
+{
+    const auto cut = path.find_last_of("\\/");
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    return name.find('.') != std::string::npos;
+}
+
+bool hasSeparator(const std::string& path)
+{
+    return path.find_first_of("\\/") != std::string::npos;
+}
+
+std::vector<std::string> pathFromEnvironment()
+{
+    std::vector<std::string> folders;
+    const QString path = qEnvironmentVariable("PATH");
+    for (const QString& folder : path.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders.push_back(folder.toStdString());
+    return folders;
+}
+
+} // namespace
+
+CommandLineResolver::CommandLineResolver()
+    : CommandLineResolver(pathFromEnvironment(), QDir::homePath().toStdString())
+{
+}
+
+CommandLineResolver::CommandLineResolver(std::vector<std::string> searchPath, std::string home)
+    : m_searchPath(std::move(searchPath)), m_home(std::move(home))
+{
+}
+
+std::string CommandLineResolver::existingFile(const std::string& windowsPath) const
+{
+    if (windowsPath.empty() || hasDriveLetter(windowsPath))
+        return {};
+    std::string path = windowsPath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const QFileInfo info(QString::fromStdString(path));
+    return info.isFile() ? info.absoluteFilePath().toStdString() : std::string();
+}
+
+std::string CommandLineResolver::findOnPath(const std::string& name) const
+{
+    QStringList folders;
+    for (const std::string& f : m_searchPath)
+        folders << QString::fromStdString(f);
+    if (folders.isEmpty())
+        return {};
+    return QStandardPaths::findExecutable(QString::fromStdString(name), folders).toStdString();
+}
+
+bool CommandLineResolver::matches(const std::string& windowsPath) const
+{
+    return !existingFile(windowsPath).empty() || launch::findHostProgram(windowsPath)
+        || (!hasSeparator(windowsPath) && !findOnPath(windowsPath).empty());
+}
+
+CommandLineResolver::Split CommandLineResolver::split(const std::string& commandLine) const
+{
+    const auto start = commandLine.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return {};
+    const std::string line = commandLine.substr(start);
+    if (line[0] == '"') {
+        const auto close = line.find('"', 1);
+        if (close == std::string::npos)
+            return {line.substr(1), {}};
+        return {line.substr(1, close - 1), line.substr(close + 1)};
+    }
+    // Ever-longer prefixes up to each space; the whole line last.
+    std::size_t end = 0;
+    while (true) {
+        end = line.find(' ', end + 1);
+        const std::string prefix = line.substr(0, end);
+        const std::string rest = end == std::string::npos ? std::string() : line.substr(end + 1);
+        if (matches(prefix))
+            return {prefix, rest};
+        if (!hasExtension(prefix) && matches(prefix + ".exe"))
+            return {prefix + ".exe", rest};
+        if (end == std::string::npos)
+            break;
+    }
+    // Nothing matched: the first word is the program, so that the error names it.
+    const auto space = line.find(' ');
+    return {line.substr(0, space), space == std::string::npos ? std::string() : line.substr(space + 1)};
+}
+
+base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& commandLine) const
+{
+    const Split parts = split(commandLine);
+    if (parts.program.empty())
+        return base::Error{"cannot start a program: the command line is empty"};
+
+    std::vector<std::string> arguments;
+    for (const QString& a : QProcess::splitCommand(QString::fromStdString(parts.rest)))
+        arguments.push_back(a.toStdString());
+
+    if (const std::string file = existingFile(parts.program); !file.empty()) {
+        if (!QFileInfo(QString::fromStdString(file)).isExecutable())
+            return base::Error{"cannot start \"" + file + "\": the file is not a program"};
+        return ResolvedCommand{file, arguments};
+    }
+    if (const launch::HostProgram* row = launch::findHostProgram(parts.program)) {
+        std::string tried;
+        for (const launch::HostCandidate& candidate : row->candidates) {
+            const std::string found = findOnPath(candidate.program);
+            if (found.empty()) {
+                tried += (tried.empty() ? "" : ", ") + candidate.program;
+                continue;
+            }
+            ResolvedCommand command{found, {}};
+            for (const std::string& a : candidate.arguments)
+                command.arguments.push_back(a == "$HOME" ? m_home : a);
+            command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
+            return command;
+        }
+        return base::Error{"cannot start \"" + parts.program + "\": no " + row->role
+                           + " is installed (tried " + tried + ")"};
+    }
+    if (!hasSeparator(parts.program)) {
+        if (const std::string found = findOnPath(parts.program); !found.empty())
+            return ResolvedCommand{found, arguments};
+    }
+    return base::Error{"cannot start \"" + parts.program + "\": no such program"};
+}
+
+} // namespace platform

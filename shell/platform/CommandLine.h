@@ -1,0 +1,49 @@
+// Turns a command line written the Windows way into a program on this host and its
+// arguments, without a shell:
+//
+// - A leading quoted string is the program. Otherwise ever-longer space-separated prefixes are
+//   tried ("c:\program files\my tool\run" tries "c:\program", "c:\program files\my", ...), each
+//   as written and with ".exe" added where its file name has no extension; the first that names
+//   an existing file, a row of the host-program table or (a bare name) a program on PATH wins.
+// - Backslashes in a path become '/'; a drive letter ("c:") only ever matches the table.
+// - The rest of the line is split into arguments as QProcess::splitCommand does: spaces
+//   separate, "..." groups, """ is a literal quote, backslashes are literal.
+#pragma once
+
+#include "base/Result.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ResolvedCommand {
+    std::string program;  // an absolute path to an executable file
+    std::vector<std::string> arguments;
+};
+
+class CommandLineResolver {
+public:
+    // searchPath: the folders a bare program name is looked for in (the host's PATH by default);
+    // home: what "$HOME" in the host-program table stands for.
+    CommandLineResolver();
+    CommandLineResolver(std::vector<std::string> searchPath, std::string home);
+
+    base::Result<ResolvedCommand> resolve(const std::string& commandLine) const;
+
+private:
+    struct Split {
+        std::string program;  // as written, quotes removed
+        std::string rest;
+    };
+    Split split(const std::string& commandLine) const;
+    // The host file a Windows-style path names, or "" when there is none.
+    std::string existingFile(const std::string& windowsPath) const;
+    bool matches(const std::string& windowsPath) const;
+    std::string findOnPath(const std::string& name) const;
+
+    std::vector<std::string> m_searchPath;
+    std::string m_home;
+};
+
+} // namespace platform

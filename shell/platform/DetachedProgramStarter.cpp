@@ -1,0 +1,37 @@
+#include "shell/platform/DetachedProgramStarter.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace platform {
+
+DetachedProgramStarter::DetachedProgramStarter(CommandLineResolver resolver)
+    : m_resolver(std::move(resolver))
+{
+}
+
+base::Status DetachedProgramStarter::start(const std::string& commandLine)
+{
+    const base::Result<ResolvedCommand> command = m_resolver.resolve(commandLine);
+    if (!command)
+        return command.error();
+
+    QStringList arguments;
+    for (const std::string& a : command->arguments)
+        arguments << QString::fromStdString(a);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(shellPidVariable),
+                       QString::number(QCoreApplication::applicationPid()));
+
+    QProcess process;
+    process.setProgram(QString::fromStdString(command->program));
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached())
+        return base::Error{"cannot start \"" + command->program + "\": " + process.errorString().toStdString()};
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+// One QGuiApplication for the whole test program, on the offscreen platform: the services use
+// Qt's plugins, event loops and D-Bus, which want an application object.
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class QtApp final : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[16] = "platform_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+[[maybe_unused]] auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApp);
+
+} // namespace
