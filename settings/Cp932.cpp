@@ -1,0 +1,168 @@
+#include "settings/Cp932.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+namespace settings {
+namespace {
+
+// One open iconv descriptor per call; the program converts a handful of short lines at a time.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (ok())
+            iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts all of input; on a byte sequence that cannot be converted returns its offset.
+    std::optional<size_t> convert(std::string_view input, std::string& output)
+    {
+        output.clear();
+        char* in = const_cast<char*>(input.data());
+        size_t inLeft = input.size();
+        std::array<char, 1024> buffer;
+        while (inLeft > 0) {
+            char* out = buffer.data();
+            size_t outLeft = buffer.size();
+            const size_t rc = iconv(m_cd, &in, &inLeft, &out, &outLeft);
+            output.append(buffer.data(), buffer.size() - outLeft);
+            if (rc == static_cast<size_t>(-1) && errno != E2BIG)
+                return input.size() - inLeft;
+        }
+        return std::nullopt;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+// Decodes one UTF-8 sequence at text[pos]; returns the code point and advances pos, or
+// nothing when the bytes there are not well-formed UTF-8.
+std::optional<char32_t> nextCodePoint(std::string_view text, size_t& pos)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    size_t length = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        length = 1;
+        cp = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (pos + length > text.size())
+        return std::nullopt;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (byte(pos + i) & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
+    pos += length;
+    return cp;
+}
+
+std::string describe(char32_t cp, std::string_view utf8)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+    return std::string(code) + " (" + std::string(utf8) + ")";
+}
+
+// Characters that CP932 stores under a sibling code point: the Japanese input methods of Linux
+// type these where Windows types the full-width forms, and both look the same on screen.
+// Accepted; they read back as the full-width sibling.
+bool isCp932Variant(char32_t cp)
+{
+    constexpr char32_t variants[] = {
+        0x00A2, // cent sign, stored as U+FFE0
+        0x00A3, // pound sign, stored as U+FFE1
+        0x00AC, // not sign, stored as U+FFE2
+        0x2014, // em dash, stored as U+2015
+        0x2016, // double vertical line, stored as U+2225
+        0x2212, // minus sign, stored as U+FF0D
+        0x301C, // wave dash, stored as U+FF5E
+    };
+    return std::find(std::begin(variants), std::end(variants), cp) != std::end(variants);
+}
+
+// The first character of utf8 whose CP932 bytes read back as another character, outside the
+// accepted variants (the yen sign that would come back as a backslash, for one).
+std::optional<std::string> firstLossyCharacter(std::string_view utf8, std::string_view decoded)
+{
+    size_t a = 0;
+    size_t b = 0;
+    while (a < utf8.size() && b < decoded.size()) {
+        const size_t start = a;
+        const auto original = nextCodePoint(utf8, a);
+        const auto back = nextCodePoint(decoded, b);
+        if (!original || !back)
+            break;
+        if (*original != *back && !isCp932Variant(*original))
+            return describe(*original, utf8.substr(start, a - start));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+base::Result<std::string> toCp932(std::string_view utf8)
+{
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t start = pos;
+        if (!nextCodePoint(utf8, pos))
+            return base::Error{"the text is not valid UTF-8 at byte " + std::to_string(start)};
+    }
+    Converter encoder("CP932", "UTF-8");
+    Converter decoder("UTF-8", "CP932");
+    if (!encoder.ok() || !decoder.ok())
+        return base::Error{"this system has no CP932 converter"};
+    std::string bytes;
+    if (const auto failed = encoder.convert(utf8, bytes)) {
+        size_t pos = *failed;
+        const auto cp = nextCodePoint(utf8, pos);
+        return base::Error{describe(cp.value_or(0xFFFD), utf8.substr(*failed, pos - *failed)) +
+                           " has no CP932 code"};
+    }
+    std::string decoded;
+    if (decoder.convert(bytes, decoded) || decoded != utf8) {
+        if (const auto lossy = firstLossyCharacter(utf8, decoded))
+            return base::Error{*lossy + " would not read back as itself in CP932"};
+    }
+    return bytes;
+}
+
+base::Result<std::string> fromCp932(std::string_view bytes)
+{
+    Converter decoder("UTF-8", "CP932");
+    if (!decoder.ok())
+        return base::Error{"this system has no CP932 converter"};
+    std::string text;
+    if (const auto failed = decoder.convert(bytes, text))
+        return base::Error{"holds bytes that are not CP932 text (at byte " + std::to_string(*failed) + ")"};
+    return text;
+}
+
+} // namespace settings

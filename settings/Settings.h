@@ -1,0 +1,55 @@
+// Typed reading and writing of the settings files, for the shell and the reset tool. Every
+// call takes the program folder (the folder that holds the shell program) unless it says
+// otherwise.
+//
+// Reading never fails: a missing, empty, short or malformed file gives that file's "empty"
+// values, is left untouched, and one line naming the file and the fault goes to the report
+// sink (Report.h). Writing replaces the file whole or not at all and says why it could not.
+#pragma once
+
+#include "base/Result.h"
+#include "settings/Catalogue.h"
+
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// Launcher slot: the caption of launcher button N and the program it starts.
+struct SlotRecord {
+    std::string name = "no";
+    std::string path = "no path";
+};
+
+// The messenger's stored text and the start-up flag: 1 shows Screen 1's messenger panel with
+// the message at start-up, any other number hides it.
+struct MessageRecord {
+    std::string message;
+    int flag = 1;
+    bool showsAtStart() const { return flag == 1; }
+};
+
+// One wallpaper. On disk the flag is the string "1" or "0"; a reader turns it into a whole
+// number and shows the picture only when that number is 1 ("01" and " 1" count as 1; a flag
+// that is not a whole number, such as "yes" or "1.0", makes the file malformed).
+struct WallpaperRecord {
+    bool shown = false;
+    std::string path = "no path";
+};
+
+SlotRecord readSlot(std::string_view programFolder, int slot);
+MessageRecord readMessage(std::string_view programFolder);
+WallpaperRecord readWallpaper(std::string_view programFolder, Wallpaper wallpaper);
+
+base::Status writeSlot(std::string_view programFolder, int slot, const SlotRecord& record);
+base::Status writeMessage(std::string_view programFolder, std::string_view message, int flag);
+// A default WallpaperRecord clears the wallpaper ("0","no path").
+base::Status writeWallpaper(std::string_view programFolder, Wallpaper wallpaper, const WallpaperRecord& record);
+
+// Writes the file's initial record.
+base::Status writeInitial(std::string_view programFolder, SettingsFile file);
+// The same, into settingsFolder itself rather than the program folder's sys folder: the reset
+// tool writes the files beside itself.
+base::Status writeInitialInFolder(std::string_view settingsFolder, SettingsFile file);
+
+} // namespace settings

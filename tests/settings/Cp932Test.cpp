@@ -1,0 +1,69 @@
+#include "settings/Cp932.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using settings::fromCp932;
+using settings::toCp932;
+
+TEST(Cp932Test, KeepsAsciiPathCharactersAndTheSecondByteOfSo)
+{
+    struct Case {
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"C:\\dir\\~x", "C:\\dir\\~x"}, // 0x5C and 0x7E stay a backslash and a tilde
+        {"ソ", "\x83\x5C"},
+        {"ソフト名", "\x83\x5C\x83\x74\x83\x67\x96\xBC"},
+        {"①Ⅰ髙", "\x87\x40\x87\x54\xFB\xFC"}, // characters only the Windows variant has
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto bytes = toCp932(c.text);
+        ASSERT_TRUE(bytes.ok()) << bytes.error().message;
+        EXPECT_EQ(bytes.value(), c.bytes);
+        const auto text = fromCp932(c.bytes);
+        ASSERT_TRUE(text.ok());
+        EXPECT_EQ(text.value(), c.text);
+    }
+}
+
+TEST(Cp932Test, RefusesWhatItCannotHoldAndNamesTheCharacter)
+{
+    struct Case {
+        std::string text;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"smile 😀", "U+1F600"},
+        {"café", "U+00E9"},
+        {"¥100", "U+00A5"}, // would come back as a backslash
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto bytes = toCp932(c.text);
+        ASSERT_FALSE(bytes.ok());
+        EXPECT_NE(bytes.error().message.find(c.named), std::string::npos) << bytes.error().message;
+    }
+    EXPECT_FALSE(toCp932("bad \xC3").ok()); // cut-off UTF-8
+}
+
+TEST(Cp932Test, StoresTheWaveDashAsItsFullWidthSibling)
+{
+    const auto bytes = toCp932("10〜20");
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(bytes.value(), "10\x81\x60" "20");
+    EXPECT_EQ(fromCp932(bytes.value()).value(), "10～20");
+}
+
+TEST(Cp932Test, ReportsBytesThatAreNotCp932WithTheirOffset)
+{
+    const auto text = fromCp932("ab\x80");
+    ASSERT_FALSE(text.ok());
+    EXPECT_NE(text.error().message.find("byte 2"), std::string::npos) << text.error().message;
+    EXPECT_FALSE(fromCp932("\x83").ok()); // a lead byte with nothing after it
+}
+
+} // namespace
