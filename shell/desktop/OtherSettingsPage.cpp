@@ -1,9 +1,12 @@
 #include "shell/desktop/OtherSettingsPage.h"
 
+#include "settings/Settings.h"
 #include "shell/desktop/SettingsLooks.h"
 #include "shell/desktop/StartProgram.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
+
+#include <iostream>
 
 namespace desktop {
 
@@ -100,6 +103,8 @@ void OtherSettingsPage::bindOptions()
     m_form.get("logoff").onClick = [this] { setLogoVisible(false); };
     m_form.get("tasku").onClick = [this] { moveTaskbar(TaskbarEdge::Top); };
     m_form.get("tasks").onClick = [this] { moveTaskbar(TaskbarEdge::Bottom); };
+    m_form.get("kido").onClick = [this] { setMessengerAtStart(true); };
+    m_form.get("nkido").onClick = [this] { setMessengerAtStart(false); };
 }
 
 void OtherSettingsPage::bindToolLinks()
@@ -120,6 +125,13 @@ void OtherSettingsPage::moveTaskbar(TaskbarEdge edge)
                                : looks::perScreen(m_id, kMenuOverBottomTaskbarOne, kMenuOverBottomTaskbarTwo);
     m_form.get("Picture1").move(bar.x, bar.y);
     m_form.get("menuber").move(menu.x, menu.y);
+}
+
+void OtherSettingsPage::setMessengerAtStart(bool show)
+{
+    const base::Status written = settings::writeMessage(m_services.programFolder, "", show ? 1 : 0);
+    if (!written)
+        std::cerr << "mirel: the messenger start-up choice was not saved: " << written.error().message << '\n';
 }
 
 } // namespace desktop

@@ -21,6 +21,10 @@ public:
     void setLogoVisible(bool visible);
     enum class TaskbarEdge { Top, Bottom };
     void moveTaskbar(TaskbarEdge edge);
+    // Rewrites the message file with an empty message and the start-up flag (1: show Screen 1's
+    // messenger at the next start, 0: hide it). A failed write leaves the old file whole and
+    // says why on standard error.
+    void setMessengerAtStart(bool show);
 
 private:
     void bindOptions();

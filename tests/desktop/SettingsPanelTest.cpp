@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -197,6 +201,54 @@ TEST_F(SettingsPanelTest, MenuPanelMeetsTheTaskbarEdgeOnBothScreens)
         form.get("tasks").click();
         EXPECT_EQ(form.get("menuber").rect().bottom() - form.get("Picture1").top(), 15);
     }
+}
+
+// --- other settings: messenger start-up option ------------------------------------------
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SettingsPanelTest, MessengerOptionRewritesTheMessageFileAndErasesTheMessage)
+{
+    struct Case {
+        ScreenId screen;
+        const char* button;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {ScreenId::One, "kido", "\"\",1\r\n"},
+        {ScreenId::One, "nkido", "\"\",0\r\n"},
+        {ScreenId::Two, "kido", "\"\",1\r\n"},
+        {ScreenId::Two, "nkido", "\"\",0\r\n"},
+    };
+    const std::string messageFile = fake.path("\\sys\\mes.misys");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(screen(c.screen).name() + " " + c.button);
+        std::ofstream(messageFile, std::ios::binary) << "\"see you, tomorrow\",0\r\n";
+        screen(c.screen).get("milink5").click();
+        ASSERT_TRUE(screen(c.screen).get(c.button).click());
+        EXPECT_EQ(readBytes(messageFile), c.bytes);
+    }
+}
+
+TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereInOneLine)
+{
+    // A folder where the message file should be: no write can replace it.
+    const std::string messageFile = fake.path("\\sys\\mes.misys");
+    std::filesystem::create_directory(messageFile);
+    one->get("milink5").click();
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(one->get("nkido").click());
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(err.rfind("mirel: the messenger start-up choice was not saved: ", 0), 0u) << err;
+    EXPECT_NE(err.find(messageFile), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(messageFile));
 }
 
 // --- other settings: tool links --------------------------------------------------------
