@@ -1,18 +1,28 @@
 // One of the two screens: a full-screen form with the taskbar, the menu and Easy link pop-ups
 // and every window panel, built from one code path with a small table of the differences
-// between Screen 1 and Screen 2.
+// between Screen 1 and Screen 2 (ScreenTraits). The screen owns its parts; each part adds its
+// controls to the form and finds the others by name.
 #pragma once
 
+#include "shell/desktop/EntryPoint.h"
+#include "shell/desktop/ScreenTraits.h"
 #include "shell/platform/Services.h"
 #include "ui/Form.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace desktop {
 
-enum class ScreenId { One, Two };
-
 class Screen;
+class WindowPanel;
+class Taskbar;
+class MenuPanel;
+class EasyLinkPanel;
+class InfoPanel;
+class SettingsPanel;
+class ShutdownPanel;
 
 // How a screen reaches the other one (the screen switch, Screen 2's "shutdown" entries).
 // Asking for a screen creates it if it does not exist yet.
@@ -30,12 +40,40 @@ public:
     ScreenId id() const { return m_id; }
     ui::Form& form() { return *m_form; }
     ui::Control& control(const std::string& name) { return m_form->get(name); }
+    platform::Services& services() { return m_services; }
+    ScreenPeers& peers() { return m_peers; }
+
+    // The window panel named `name` ("Picture2" … "Picture13"); null when this screen has none.
+    WindowPanel* findPanel(const std::string& name);
+    // Like findPanel, but a panel this screen lacks is a programming error (std::out_of_range).
+    WindowPanel& panel(const std::string& name);
+
+    // Runs a menu entry, an Easy link entry or a quick button; `popup` is the pop-up list that
+    // holds the entry (null for the taskbar).
+    void activate(const EntryPoint& point, ui::Control* popup);
+    // Hides the menu panel and the Easy link panel.
+    void hidePopups();
+    // A press on the bare screen, with the button that went down.
+    void backgroundPressed(const ui::MouseEvent& e);
+    // Starts a program; a failure prints one line on standard error and changes nothing else.
+    bool startProgram(const std::string& commandLine);
 
 private:
+    void buildSurface();
+    void buildPanels();
+    void openShutdownOnScreenOne();
+
     ScreenId m_id;
     platform::Services& m_services;
     ScreenPeers& m_peers;
     std::unique_ptr<ui::Form> m_form;
+    std::vector<std::unique_ptr<WindowPanel>> m_panels;
+    std::unique_ptr<Taskbar> m_taskbar;
+    std::unique_ptr<MenuPanel> m_menu;
+    std::unique_ptr<EasyLinkPanel> m_easyLink;
+    std::unique_ptr<InfoPanel> m_info;
+    std::unique_ptr<SettingsPanel> m_settings;
+    std::unique_ptr<ShutdownPanel> m_shutdown;
 };
 
 } // namespace desktop

@@ -1,0 +1,42 @@
+// The window panels of a screen as data: each panel's title, close picture, open size, roll-up
+// height, window-state entry and first place. WindowPanel builds the frame from a row; the
+// start-up sequence places the panels from the same rows.
+#pragma once
+
+#include "shell/desktop/ScreenTraits.h"
+#include "ui/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// Height of a rolled-up panel: only its title shows.
+inline constexpr ui::Twips kRolledUpHeight = 420;
+
+// Which event of the title rolls the panel up and back.
+enum class RollUp { None, DoubleClick, Click };
+
+struct PanelSpec {
+    std::string name;        // "Picture4"
+    std::string titleName;   // "mlabel3"
+    std::string title;       // the title's caption
+    ui::Twips titleWidth;
+    std::string closeName;   // the close picture; empty when the panel has none
+    ui::Twips closeLeft;
+    ui::Size openSize;
+    ui::Twips restoreHeight; // the height the title toggle switches to and from
+    RollUp rollUp;
+    std::string stateEntry;  // the window-state label (`chk3`); empty when none
+    bool placedAtStart;      // the start-up sequence puts it at firstPlace
+    ui::Point firstPlace;
+    OnScreens screens;
+    bool visibleAtStart;
+};
+
+// Every window panel, in the order the start-up sequence places them.
+const std::vector<PanelSpec>& panelTable();
+// The row of the named panel, or null.
+const PanelSpec* findPanelSpec(const std::string& name);
+
+} // namespace desktop

@@ -1,0 +1,142 @@
+#include "shell/desktop/Screen.h"
+
+#include "shell/desktop/EasyLinkPanel.h"
+#include "shell/desktop/InfoPanel.h"
+#include "shell/desktop/MenuPanel.h"
+#include "shell/desktop/PanelStores.h"
+#include "shell/desktop/SettingsPanel.h"
+#include "shell/desktop/ShutdownPanel.h"
+#include "shell/desktop/Taskbar.h"
+#include "shell/desktop/WindowPanel.h"
+#include "ui/ControlTable.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace desktop {
+
+namespace {
+
+constexpr ui::Size kScreenSize{15360, 11520};
+
+const char* const kExplorer = "c:\\windows\\Explorer.exe";
+const char* const kSaverSuffix = "/usr/saver.exe";
+
+// The product logo just above the taskbar's left end; the other-settings page shows it.
+const ui::ControlSpec kLogo =
+    ui::image("logo", {120, 9840, 3090, 495}).picture("logo", 290, 94).stretched().hidden();
+
+} // namespace
+
+Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
+    : m_id(id), m_services(services), m_peers(peers),
+      m_form(std::make_unique<ui::Form>(services.app, screenTraits(id).formName))
+{
+    buildSurface();
+    buildPanels();
+    m_taskbar = std::make_unique<Taskbar>(*this);
+    m_menu = std::make_unique<MenuPanel>(*this);
+    m_form->surface().stackTopToBottom(screenTraits(id).stacking);
+
+    m_settings = std::make_unique<SettingsPanel>(*this, services);
+    if (id == ScreenId::One)
+        m_shutdown = std::make_unique<ShutdownPanel>(*this, services);
+}
+
+Screen::~Screen() = default;
+
+void Screen::buildSurface()
+{
+    ui::Form& form = *m_form;
+    form.setStyle(ui::WindowStyle::Borderless);
+    form.setPlacement(ui::WindowPlacement::FullScreen);
+    form.setShowInTaskbar(false);
+    form.setClientSize(kScreenSize);
+    form.surface().setBackColor(ui::colors::white);
+    // The pointer's picture comes from the screen's load step.
+    form.surface().setMousePointer(ui::MousePointer::Custom);
+    form.surface().onMouseDown = [this](const ui::MouseEvent& e) { backgroundPressed(e); };
+    ui::buildControl(form, form.surface(), kLogo);
+}
+
+void Screen::buildPanels()
+{
+    for (const PanelSpec& spec : panelTable())
+        if (existsOn(spec.screens, m_id))
+            m_panels.push_back(std::make_unique<WindowPanel>(*m_form, spec));
+
+    panel("Picture7").onClosed = [this] { control("menuber").hide(); };
+    m_easyLink = std::make_unique<EasyLinkPanel>(*this, panel("Picture9"));
+    if (m_id == ScreenId::One)
+        m_info = std::make_unique<InfoPanel>(*m_form);
+    addPanelStores(*m_form, m_id);
+}
+
+WindowPanel* Screen::findPanel(const std::string& name)
+{
+    for (auto& p : m_panels)
+        if (p->spec().name == name)
+            return p.get();
+    return nullptr;
+}
+
+WindowPanel& Screen::panel(const std::string& name)
+{
+    if (WindowPanel* p = findPanel(name))
+        return *p;
+    throw std::out_of_range("screen " + m_form->name() + " has no panel " + name);
+}
+
+void Screen::activate(const EntryPoint& point, ui::Control* popup)
+{
+    switch (point.action) {
+    case EntryAction::OpenPanel:
+        panel(point.panel).open();
+        if (popup)
+            popup->hide();
+        break;
+    case EntryAction::StartExplorer:
+        if (popup)
+            popup->hide();
+        startProgram(kExplorer);
+        break;
+    case EntryAction::StartSaver:
+        // Quoted, so that a program folder with spaces stays one program path.
+        startProgram("\"" + m_services.programFolder + kSaverSuffix + "\"");
+        break;
+    case EntryAction::ShutdownOnScreenOne:
+        openShutdownOnScreenOne();
+        break;
+    }
+}
+
+void Screen::openShutdownOnScreenOne()
+{
+    // The pop-up that held the entry stays as it was, to be seen at the next switch.
+    m_form->hide();
+    m_peers.screen(ScreenId::One).panel("Picture2").open();
+}
+
+void Screen::hidePopups()
+{
+    control("menuber").hide();
+    control("Picture9").hide();
+}
+
+void Screen::backgroundPressed(const ui::MouseEvent& e)
+{
+    hidePopups();
+    if (e.button == ui::buttons::right)
+        m_easyLink->showAt(m_services.cursor.cursorPos());
+}
+
+bool Screen::startProgram(const std::string& commandLine)
+{
+    const base::Status started = m_services.programs.start(commandLine);
+    if (!started)
+        std::cerr << "mirel: could not start " << commandLine << ": " << started.error().message
+                  << '\n';
+    return started.ok();
+}
+
+} // namespace desktop
