@@ -20,7 +20,7 @@ namespace {
 constexpr ui::Size kScreenSize{15360, 11520};
 
 const char* const kExplorer = "c:\\windows\\Explorer.exe";
-const char* const kSaverSuffix = "/usr/saver.exe";
+const char* const kSaverSuffix = "\\usr\\saver.exe";
 
 // The product logo just above the taskbar's left end; the other-settings page shows it.
 const ui::ControlSpec kLogo =
@@ -102,7 +102,7 @@ void Screen::activate(const EntryPoint& point, ui::Control* popup)
         break;
     case EntryAction::StartSaver:
         // Quoted, so that a program folder with spaces stays one program path.
-        startProgram("\"" + m_services.programFolder + kSaverSuffix + "\"");
+        startProgram("\"" + m_services.path(kSaverSuffix) + "\"");
         break;
     case EntryAction::ShutdownOnScreenOne:
         openShutdownOnScreenOne();

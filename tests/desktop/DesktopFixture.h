@@ -1,0 +1,37 @@
+// Both screens on the fake services, created on first use like the start-up sequence does.
+#pragma once
+
+#include "shell/desktop/Screen.h"
+#include "tests/support/FakeServices.h"
+#include "ui/ControlTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace desktop::testing {
+
+class Desktop : public ::testing::Test, public ScreenPeers {
+public:
+    Screen& screen(ScreenId id) override
+    {
+        std::unique_ptr<Screen>& s = id == ScreenId::One ? m_one : m_two;
+        if (!s)
+            s = std::make_unique<Screen>(id, fake.services(), *this);
+        return *s;
+    }
+    Screen& one() { return screen(ScreenId::One); }
+    Screen& two() { return screen(ScreenId::Two); }
+    ui::Control& at(ScreenId id, const std::string& name) { return screen(id).control(name); }
+
+protected:
+    fakes::FakeServices fake;
+
+private:
+    std::unique_ptr<Screen> m_one;
+    std::unique_ptr<Screen> m_two;
+};
+
+inline const char* screenName(ScreenId id) { return id == ScreenId::One ? "Screen 1" : "Screen 2"; }
+
+} // namespace desktop::testing
