@@ -91,7 +91,7 @@ TEST_F(PanelRules, EveryEntryPointOpensItsPanelAtItsOpenSizeWhereItWasAndEnables
         if (c.popup == Popup::EasyLink) {
             EXPECT_FALSE(s.control("Picture9").isVisible());
         }
-        s.control(c.panel).hide();
+        s.panel(c.panel).close();
         s.control("menuber").hide();
     }
 }

@@ -3,6 +3,7 @@
 #include "DesktopFixture.h"
 
 #include "shell/desktop/PanelTable.h"
+#include "shell/desktop/WindowPanel.h"
 
 #include <set>
 
