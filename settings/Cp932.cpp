@@ -147,9 +147,12 @@ base::Result<std::string> toCp932(std::string_view utf8)
                            " has no CP932 code"};
     }
     std::string decoded;
-    if (decoder.convert(bytes, decoded) || decoded != utf8) {
+    const bool readsBack = !decoder.convert(bytes, decoded);
+    if (decoded != utf8) {
         if (const auto lossy = firstLossyCharacter(utf8, decoded))
             return base::Error{*lossy + " would not read back as itself in CP932"};
+        if (!readsBack)
+            return base::Error{"the text would not read back from CP932"};
     }
     return bytes;
 }

@@ -3,9 +3,11 @@
 #include "settings/AtomicFile.h"
 #include "settings/Cp932.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace settings {
 
@@ -21,16 +23,28 @@ base::Result<Record> decodeRecord(std::string_view bytes)
 
 base::Result<Record> readRecordFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return base::Error{errno == ENOENT ? std::string("is missing")
                                            : "cannot be opened: " + std::string(std::strerror(errno))};
     // One byte past the limit is enough to tell that the file is too large.
     std::string bytes(maxRecordFileSize + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad())
-        return base::Error{"cannot be read: " + std::string(std::strerror(errno))};
-    bytes.resize(static_cast<size_t>(file.gcount()));
+    size_t length = 0;
+    while (length < bytes.size()) {
+        const ssize_t got = read(fd, bytes.data() + length, bytes.size() - length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const std::string reason = std::strerror(errno);
+            close(fd);
+            return base::Error{"cannot be read: " + reason};
+        }
+        if (got == 0)
+            break;
+        length += static_cast<size_t>(got);
+    }
+    close(fd);
+    bytes.resize(length);
     return decodeRecord(bytes);
 }
 

@@ -50,6 +50,23 @@ std::optional<int> numberOrReport(std::string_view programFolder, SettingsFile f
 
 } // namespace
 
+AllSettings readAll(std::string_view programFolder)
+{
+    AllSettings all;
+    for (const SettingsFile file : readOrder()) {
+        const int index = static_cast<int>(file);
+        if (file == SettingsFile::Mes) {
+            all.message = readMessage(programFolder);
+        } else if (index < static_cast<int>(SettingsFile::Mes)) {
+            all.slots[index] = readSlot(programFolder, index + 1);
+        } else {
+            const auto which = static_cast<Wallpaper>(index - static_cast<int>(SettingsFile::Sysbgf1));
+            all.wallpapers[static_cast<size_t>(which)] = readWallpaper(programFolder, which);
+        }
+    }
+    return all;
+}
+
 SlotRecord readSlot(std::string_view programFolder, int slot)
 {
     const auto file = slotFile(slot);

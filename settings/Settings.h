@@ -10,6 +10,7 @@
 #include "base/Result.h"
 #include "settings/Catalogue.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,18 @@ struct WallpaperRecord {
     std::string path = "no path";
 };
 
+constexpr size_t wallpaperCount = 5;
+
+// Everything the start-up sequence needs, read in the shell's order (readOrder()).
+struct AllSettings {
+    std::array<SlotRecord, slotCount> slots; // slots[0] is slot 1
+    MessageRecord message;
+    std::array<WallpaperRecord, wallpaperCount> wallpapers; // indexed by Wallpaper
+
+    const WallpaperRecord& wallpaper(Wallpaper which) const { return wallpapers[static_cast<size_t>(which)]; }
+};
+
+AllSettings readAll(std::string_view programFolder);
 SlotRecord readSlot(std::string_view programFolder, int slot);
 MessageRecord readMessage(std::string_view programFolder);
 WallpaperRecord readWallpaper(std::string_view programFolder, Wallpaper wallpaper);

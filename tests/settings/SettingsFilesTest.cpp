@@ -122,13 +122,16 @@ TEST_F(SettingsFilesTest, WallpaperFlagIsComparedAsANumberWithOne)
 
 TEST_F(SettingsFilesTest, UnusableFilesGiveEmptyValuesOneReportAndStayUntouched)
 {
+    const std::string missing = "<missing>";
+    const std::string folderInstead = "<folder>";
     struct Case {
         SettingsFile file;
-        std::optional<std::string> bytes; // nothing: the file is missing
+        std::string bytes;
         std::string fault;
     };
     const Case cases[] = {
-        {SettingsFile::Sys2, std::nullopt, "is missing"},
+        {SettingsFile::Sys2, missing, "is missing"},
+        {SettingsFile::Sys2, folderInstead, "cannot be read: Is a directory"},
         {SettingsFile::Sys2, "", "is empty"},
         {SettingsFile::Sys2, "\"Editor\"\r\n", "holds only one field"},
         {SettingsFile::Sys2, "\"Editor\",\"/bin/ed\r\n", "has no closing quote in field 2"},
@@ -142,9 +145,11 @@ TEST_F(SettingsFilesTest, UnusableFilesGiveEmptyValuesOneReportAndStayUntouched)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         const std::string path = pathOf(c.file);
-        std::filesystem::remove(path);
-        if (c.bytes)
-            writeBytes(path, *c.bytes);
+        std::filesystem::remove_all(path);
+        if (c.bytes == folderInstead)
+            std::filesystem::create_directories(path);
+        else if (c.bytes != missing)
+            writeBytes(path, c.bytes);
         settings::ReportCapture capture;
 
         switch (c.file) {
@@ -170,11 +175,38 @@ TEST_F(SettingsFilesTest, UnusableFilesGiveEmptyValuesOneReportAndStayUntouched)
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_NE(capture.lines()[0].find(path), std::string::npos) << capture.lines()[0];
         EXPECT_NE(capture.lines()[0].find(c.fault), std::string::npos) << capture.lines()[0];
-        EXPECT_EQ(std::filesystem::exists(path), c.bytes.has_value());
-        if (c.bytes) {
-            EXPECT_EQ(readBytes(path), *c.bytes);
+        if (c.bytes == missing) {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        } else if (c.bytes != folderInstead) {
+            EXPECT_EQ(readBytes(path), c.bytes);
         }
     }
+}
+
+TEST_F(SettingsFilesTest, ReadsEverythingInTheShellsOrder)
+{
+    ASSERT_TRUE(settings::writeSlot(folder.path(), 5, {"Five", "/bin/five"}).ok());
+    ASSERT_TRUE(settings::writeMessage(folder.path(), "note", 0).ok());
+    ASSERT_TRUE(settings::writeWallpaper(folder.path(), Wallpaper::ScreenTwo, {true, "/two.png"}).ok());
+
+    const settings::AllSettings all = settings::readAll(folder.path());
+    EXPECT_EQ(all.slots[4].name, "Five");
+    EXPECT_EQ(all.slots[0].name, "no");
+    EXPECT_EQ(all.message.message, "note");
+    EXPECT_EQ(all.message.flag, 0);
+    EXPECT_TRUE(all.wallpaper(Wallpaper::ScreenTwo).shown);
+    EXPECT_EQ(all.wallpaper(Wallpaper::ScreenTwo).path, "/two.png");
+    EXPECT_FALSE(all.wallpaper(Wallpaper::Taskbar).shown);
+
+    // The missing files are reported in the order they were read.
+    std::vector<std::string> order;
+    for (const std::string& line : reports.lines()) {
+        const size_t name = line.find("/sys/") + 5;
+        order.push_back(line.substr(name, line.find(' ', name) - name));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"sys1.misys", "sys2.misys", "sys3.misys", "sys4.misys",
+                                               "sys6.misys", "sysbgf1.misys", "sysbgab1.misys",
+                                               "sysbgab2.misys", "sysbgp.misys"}));
 }
 
 } // namespace
