@@ -1,0 +1,170 @@
+#include "ui/qt/FormView.h"
+
+#include "ui/qt/ControlView.h"
+#include "ui/qt/PaintedWidget.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui::qt {
+
+FormView::FormView(Renderer& renderer, ui::Form& form) : m_renderer(renderer), m_form(&form)
+{
+    m_window = new PaintedWidget(form.surface(), nullptr);
+    m_window->setObjectName(QString::fromStdString(form.name()));
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_views[&form.surface()] =
+        std::make_unique<ControlView>(renderer, form.surface(), nullptr, m_window);
+    // Controls added before the renderer saw the form, parents before children.
+    for (ui::Control* c : form.allControls())
+        if (c != &form.surface())
+            addView(*c);
+    for (ui::Control* c : form.allControls())
+        restack(*c);
+    applyWindow();
+    m_form->addObserver(this);
+    applyVisibility();
+}
+
+FormView::~FormView()
+{
+    if (m_form)
+        m_form->removeObserver(this);
+    // The window owns every control's widget; the views only watch them.
+    delete m_window.data();
+    m_views.clear();
+}
+
+QWidget* FormView::window() const { return m_window; }
+
+ControlView* FormView::viewOf(const ui::Control& control) const
+{
+    auto it = m_views.find(&control);
+    return it == m_views.end() ? nullptr : it->second.get();
+}
+
+void FormView::detach()
+{
+    if (!m_form)
+        return;
+    m_form->removeObserver(this);
+    m_form = nullptr;
+    for (auto& [control, view] : m_views)
+        view->detach();
+    if (m_window)
+        m_window->hide();
+}
+
+void FormView::addView(ui::Control& control)
+{
+    ControlView* parentView = control.parent() ? viewOf(*control.parent()) : nullptr;
+    QWidget* parentWidget = parentView ? parentView->widget() : nullptr;
+    if (!parentWidget)
+        parentWidget = m_window;  // a control inside a widgetless control: show it on the form
+    m_views[&control] = std::make_unique<ControlView>(m_renderer, control, parentWidget);
+}
+
+void FormView::restack(const ui::Control& container)
+{
+    // Bottom first: raising each in turn leaves the last child on top.
+    for (const auto& child : container.children())
+        if (ControlView* v = viewOf(*child); v && v->widget())
+            v->widget()->raise();
+}
+
+void FormView::controlAdded(ui::Control& control)
+{
+    addView(control);
+    if (control.parent())
+        restack(*control.parent());
+}
+
+void FormView::controlChanged(ui::Control& control, ui::Property property)
+{
+    if (property == ui::Property::Stacking) {
+        restack(control);
+        return;
+    }
+    if (ControlView* v = viewOf(control))
+        v->sync(property);
+    if (&control == &m_form->surface()) {
+        if (property == ui::Property::Visible)
+            applyVisibility();
+        else if (property == ui::Property::Geometry)
+            applyWindow();
+    }
+}
+
+void FormView::formChanged(ui::Form&)
+{
+    applyWindow();
+    applyVisibility();
+}
+
+void FormView::focusRequested(ui::Control& control)
+{
+    if (ControlView* v = viewOf(control); v && v->widget())
+        v->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::applyWindow()
+{
+    QWidget* w = m_window;
+    const bool wasVisible = w->isVisible();
+    Qt::WindowFlags flags = m_form->showInTaskbar() ? Qt::Window : Qt::Tool;
+    if (m_form->style() == ui::WindowStyle::Borderless)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint;
+    if (w->windowFlags() != flags)
+        w->setWindowFlags(flags);  // hides the window; applyVisibility shows it again
+    w->setWindowTitle(QString::fromStdString(m_form->caption()));
+    const bool modal = m_form->isModal();
+    if ((w->windowModality() == Qt::ApplicationModal) != modal && !w->isVisible())
+        w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const ui::Control& surface = m_form->surface();
+    const QSize size(ui::twipsToPixels(surface.width()), ui::twipsToPixels(surface.height()));
+    switch (m_form->placement()) {
+    case ui::WindowPlacement::FullScreen:
+        w->setFixedSize(display.size());
+        w->move(display.topLeft());
+        break;
+    case ui::WindowPlacement::CenterScreen:
+        w->setFixedSize(size);
+        w->move(display.center() - QPoint(size.width() / 2, size.height() / 2));
+        break;
+    case ui::WindowPlacement::Manual:
+        w->setFixedSize(size);
+        w->move(ui::twipsToPixels(surface.left()), ui::twipsToPixels(surface.top()));
+        break;
+    }
+    if (wasVisible && !w->isVisible())
+        applyVisibility();
+}
+
+void FormView::applyVisibility()
+{
+    QWidget* w = m_window;
+    const bool show = m_form->isVisible() && !m_form->isUnloaded();
+    if (show == w->isVisible())
+        return;
+    if (!show) {
+        w->hide();
+        return;
+    }
+    if (m_form->isModal() != (w->windowModality() == Qt::ApplicationModal))
+        w->setWindowModality(m_form->isModal() ? Qt::ApplicationModal : Qt::NonModal);
+    if (m_form->placement() == ui::WindowPlacement::FullScreen)
+        w->showFullScreen();
+    else
+        w->show();
+    // A form that is shown comes to the front and takes the keyboard, as it does classically.
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace ui::qt

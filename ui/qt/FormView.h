@@ -1,0 +1,51 @@
+// One form shown as a top-level window: the window's frame, place and visibility follow the
+// form, and a ControlView shows each of its controls, stacked as the form stacks them.
+#pragma once
+
+#include "ui/Form.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <unordered_map>
+
+class QWidget;
+
+namespace ui::qt {
+
+class ControlView;
+class PaintedWidget;
+class Renderer;
+
+class FormView final : public QObject, public ui::FormObserver {
+public:
+    FormView(Renderer& renderer, ui::Form& form);
+    ~FormView() override;
+
+    ui::Form* form() const { return m_form; }
+    QWidget* window() const;
+    ControlView* viewOf(const ui::Control& control) const;
+
+    // The form is going away (perhaps inside one of its own handlers): hide the window, stop
+    // reading the form; the caller deletes this view later.
+    void detach();
+
+    void controlAdded(ui::Control& control) override;
+    void controlChanged(ui::Control& control, ui::Property property) override;
+    void formChanged(ui::Form& form) override;
+    void focusRequested(ui::Control& control) override;
+
+private:
+    void addView(ui::Control& control);
+    void restack(const ui::Control& container);
+    void applyWindow();
+    void applyVisibility();
+
+    Renderer& m_renderer;
+    ui::Form* m_form;
+    QPointer<PaintedWidget> m_window;
+    std::unordered_map<const ui::Control*, std::unique_ptr<ControlView>> m_views;
+};
+
+} // namespace ui::qt

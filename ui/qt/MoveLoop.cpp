@@ -1,0 +1,64 @@
+#include "ui/qt/MoveLoop.h"
+
+#include "ui/Control.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace ui::qt {
+
+MoveLoop::~MoveLoop() { stop(); }
+
+void MoveLoop::start(ui::Control& control, QWidget* container, QPoint mouseGlobal)
+{
+    stop();
+    m_control = &control;
+    m_container = container;
+    m_startMouse = clamped(mouseGlobal);
+    m_startPlace = {control.left(), control.top()};
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void MoveLoop::stop()
+{
+    if (!m_control)
+        return;
+    m_control = nullptr;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+QPoint MoveLoop::clamped(QPoint global) const
+{
+    if (!m_container)
+        return global;
+    const QRect area(m_container->mapToGlobal(QPoint(0, 0)), m_container->size());
+    return {std::clamp(global.x(), area.left(), area.right()),
+            std::clamp(global.y(), area.top(), area.bottom())};
+}
+
+bool MoveLoop::eventFilter(QObject* watched, QEvent* event)
+{
+    // Mouse events reach the window first and then its widgets; only the widgets' copy counts.
+    if (!m_control || !watched->isWidgetType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint delta = clamped(e->globalPosition().toPoint()) - m_startMouse;
+        m_control->move(m_startPlace.x + ui::pixelsToTwips(delta.x()),
+                        m_startPlace.y + ui::pixelsToTwips(delta.y()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            stop();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return true;
+    default: return false;
+    }
+}
+
+} // namespace ui::qt
