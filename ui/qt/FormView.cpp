@@ -135,7 +135,8 @@ void FormView::applyWindow()
         break;
     case ui::WindowPlacement::CenterScreen:
         w->setFixedSize(size);
-        w->move(display.center() - QPoint(size.width() / 2, size.height() / 2));
+        w->move(display.x() + (display.width() - size.width()) / 2,
+                display.y() + (display.height() - size.height()) / 2);
         break;
     case ui::WindowPlacement::Manual:
         w->setFixedSize(size);

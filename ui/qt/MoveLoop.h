@@ -23,7 +23,8 @@ class MoveLoop final : public QObject {
 public:
     ~MoveLoop() override;
 
-    // container: the widget the control lies in; mouseGlobal: where the mouse is now.
+    // container: the widget the control lies in (none for a window, which may go anywhere);
+    // mouseGlobal: where the mouse is now.
     void start(ui::Control& control, QWidget* container, QPoint mouseGlobal);
     void stop();
     bool isRunning() const { return m_control != nullptr; }

@@ -112,9 +112,18 @@ void Renderer::beginMoveLoop(ui::Control& control)
     if (!(m_mouseButtons & Qt::LeftButton) || m_moveLoop->isRunning())
         return;
     QWidget* widget = widgetFor(control);
-    if (!widget || !widget->parentWidget())
+    if (!widget)
         return;
-    m_moveLoop->start(control, widget->parentWidget(), m_mouseGlobal);
+    if (control.kind() == ui::ControlKind::Surface) {
+        // The whole window follows the mouse: from here on it stays where it is put.
+        ui::Form& form = control.form();
+        control.move(ui::pixelsToTwips(widget->x()), ui::pixelsToTwips(widget->y()));
+        form.setPlacement(ui::WindowPlacement::Manual);
+        m_moveLoop->start(control, nullptr, m_mouseGlobal);
+        return;
+    }
+    if (widget->parentWidget())
+        m_moveLoop->start(control, widget->parentWidget(), m_mouseGlobal);
 }
 
 } // namespace ui::qt

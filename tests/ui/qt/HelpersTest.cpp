@@ -1,0 +1,145 @@
+// The pieces of the renderer that are plain functions: input numbers, text line ends, fonts,
+// the built-in pictures and the real clock.
+#include "ui/qt/BuiltinPictures.h"
+#include "ui/qt/Fonts.h"
+#include "ui/qt/Input.h"
+#include "ui/qt/Pictures.h"
+#include "ui/qt/QtClock.h"
+
+#include <QBitmap>
+#include <QFontInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ui::qt;
+
+TEST(InputNumbers, ButtonsShiftAndKeysUseTheClassicValues)
+{
+    EXPECT_EQ(classicButton(Qt::LeftButton), 1);
+    EXPECT_EQ(classicButton(Qt::RightButton), 2);
+    EXPECT_EQ(classicButton(Qt::MiddleButton), 4);
+    EXPECT_EQ(classicButton(Qt::BackButton), 0);
+    EXPECT_EQ(classicButtons(Qt::LeftButton | Qt::RightButton), 3);
+    EXPECT_EQ(classicShift(Qt::ShiftModifier | Qt::AltModifier), 5);
+
+    const std::pair<int, int> keys[] = {
+        {Qt::Key_A, 65}, {Qt::Key_Z, 90}, {Qt::Key_0, 48}, {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Left, 37}, {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40}, {Qt::Key_F1, 112}, {Qt::Key_Delete, 46}, {Qt::Key_Space, 32},
+        {Qt::Key_Backspace, 8}, {Qt::Key_unknown, 0},
+    };
+    for (auto [qt, vk] : keys)
+        EXPECT_EQ(virtualKey(qt), vk) << "Qt key " << qt;
+}
+
+TEST(InputText, MultiLineBoxesKeepCrLfInTheModel)
+{
+    EXPECT_EQ(widgetText("a\r\nb\r\n", true), QStringLiteral("a\nb\n"));
+    EXPECT_EQ(modelText(QStringLiteral("a\nb\n"), true), "a\r\nb\r\n");
+    EXPECT_EQ(modelText(widgetText("x\r\ny", true), true), "x\r\ny");
+    EXPECT_EQ(widgetText("ソ\\", false), QString::fromUtf8("ソ\\"));
+}
+
+TEST(InputText, NegativeTwipsRoundDownToWholePixels)
+{
+    EXPECT_EQ(pixelsFloor(0), 0);
+    EXPECT_EQ(pixelsFloor(14), 0);
+    EXPECT_EQ(pixelsFloor(15), 1);
+    EXPECT_EQ(pixelsFloor(-1), -1);
+    EXPECT_EQ(pixelsFloor(-15), -1);
+    EXPECT_EQ(pixelsFloor(-16), -2);
+}
+
+TEST(Fonts, SystemNamesMapOntoHostFamiliesThatExist)
+{
+    struct Case {
+        const char* name;
+        bool bold;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"ＭＳ Ｐゴシック", false, "IPAPGothic"},
+        {"ＭＳ ゴシック", false, "IPAGothic"},
+        {"OCR A Extended", false, "OCRA"},
+        {"OCR A Extended", true, "OCRABold"},
+        {"Times New Roman", true, "Liberation Serif"},
+        {"Lucida Console", false, "Liberation Mono"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hostFamily(c.name, c.bold), QString::fromUtf8(c.family)) << c.name;
+        // The host really has it: the matched font is the one asked for.
+        const QFontInfo info(toQFont(ui::Font{c.name, 12, c.bold}));
+        EXPECT_EQ(info.family(), QString::fromUtf8(c.family)) << c.name;
+    }
+    EXPECT_EQ(hostFamily("Arial", false), QStringLiteral("Arial"));
+}
+
+TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
+{
+    EXPECT_EQ(pointsToPixels(9), 12);
+    EXPECT_EQ(pointsToPixels(11.25), 15);
+    EXPECT_EQ(pointsToPixels(14.25), 19);
+    EXPECT_EQ(pointsToPixels(18), 24);
+    EXPECT_EQ(toQFont(ui::Font{"Times New Roman", 18, true}).pixelSize(), 24);
+}
+
+TEST(Pictures, BuiltinPicturesAreDrawnAtTheirSizes)
+{
+    const std::tuple<const char*, int, int> sizes[] = {
+        {"close", 25, 25}, {"arrowLeft", 20, 20}, {"arrowRight", 20, 20}, {"logo", 290, 94}};
+    for (auto [name, w, h] : sizes) {
+        const QImage image = imageOf(ui::BuiltinPicture::make(name, w, h));
+        EXPECT_EQ(image.size(), QSize(w, h)) << name;
+    }
+    // The arrows differ: the left one has ink where the right one is empty.
+    const QImage left = drawArrowPicture(Qt::LeftArrow);
+    const QImage right = drawArrowPicture(Qt::RightArrow);
+    EXPECT_GT(qAlpha(left.pixel(14, 5)), 128);
+    EXPECT_LT(qAlpha(right.pixel(14, 5)), 128);
+    EXPECT_TRUE(imageOf(ui::BuiltinPicture::make("nonesuch", 1, 1)).isNull());
+    EXPECT_TRUE(imageOf(ui::Picture()).isNull());
+}
+
+TEST(Pictures, RegisteredAndLoadedPicturesReachTheRenderer)
+{
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    registerBuiltinPicture("testRed", [red] { return red; });
+    EXPECT_EQ(imageOf(ui::BuiltinPicture::make("testRed", 3, 2)).pixel(0, 0), QColor(Qt::red).rgb());
+
+    const ui::Picture loaded = QtPictureData::make(red, ui::PictureKind::Cursor, "/p/defl.cur",
+                                                   QPoint(1, 1));
+    EXPECT_EQ(loaded.widthPixels(), 3);
+    EXPECT_EQ(loaded.kind(), ui::PictureKind::Cursor);
+    EXPECT_EQ(loaded.source(), "/p/defl.cur");
+    const QCursor cursor = cursorOf(loaded);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(1, 1));
+    EXPECT_EQ(cursor.pixmap().size(), QSize(3, 2));
+    EXPECT_EQ(cursorOf(ui::Picture()).shape(), Qt::ArrowCursor);
+}
+
+TEST(QtClock, TimersTickUntilStoppedEvenFromTheirOwnTick)
+{
+    QtClock clock;
+    int ticks = 0;
+    ui::TimerId id = 0;
+    id = clock.startTimer(5, [&] {
+        if (++ticks == 3)
+            clock.stopTimer(id);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(clock.activeTimers(), 0u);
+
+    const ui::LocalTime now = clock.now();
+    EXPECT_GE(now.year, 2020);
+    const auto before = clock.elapsedMs();
+    QTest::qWait(10);
+    EXPECT_GE(clock.elapsedMs(), before + 10);
+}
+
+} // namespace

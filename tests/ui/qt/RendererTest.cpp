@@ -1,0 +1,462 @@
+// The renderer on Qt's offscreen platform: forms become windows, controls become widgets at
+// their twips ÷ 15, model changes show at once, and real mouse and key events reach the
+// controls' handlers in the classic order.
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/VirtualClock.h"
+#include "ui/qt/Pictures.h"
+#include "ui/qt/Renderer.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui::ControlKind;
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { form = makeForm("main"); }
+
+    void TearDown() override
+    {
+        forms.clear();
+        form = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ui::Form* makeForm(const std::string& name)
+    {
+        forms.push_back(std::make_unique<ui::Form>(app, name));
+        ui::Form* f = forms.back().get();
+        f->setClientSize({15360, 11520});
+        f->show();
+        return f;
+    }
+
+    QWidget* windowOf(const ui::Form& f) const { return renderer.windowFor(f); }
+    QWindow* handle(const ui::Form& f) const { return windowOf(f)->windowHandle(); }
+    QWidget* widget(const ui::Control& c) const { return renderer.widgetFor(c); }
+    // A point inside a control, in its window's coordinates.
+    QPoint at(const ui::Control& c, int x = 3, int y = 3) const
+    {
+        return widget(c)->mapTo(windowOf(c.form()), QPoint(x, y));
+    }
+
+    // Records the events a control's handlers see, in order.
+    void record(ui::Control& c)
+    {
+        const std::string n = c.name();
+        c.onMouseDown = [this, n](const ui::MouseEvent& e) {
+            log.push_back(n + " down " + std::to_string(e.button) + " " + std::to_string(e.x)
+                          + "," + std::to_string(e.y));
+        };
+        c.onMouseUp = [this, n](const ui::MouseEvent& e) {
+            log.push_back(n + " up " + std::to_string(e.button));
+        };
+        c.onClick = [this, n] { log.push_back(n + " click"); };
+        c.onDoubleClick = [this, n] { log.push_back(n + " dblclick"); };
+    }
+
+    ui::VirtualClock clock;
+    ui::Application app{clock};
+    ui::qt::Renderer renderer{app};
+    std::vector<std::unique_ptr<ui::Form>> forms;
+    ui::Form* form = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(RendererTest, ControlsSitAtTheirTwipsAndModelChangesShowAtOnce)
+{
+    ui::Control& panel = form->add(ControlKind::Container, "Picture4");
+    panel.setRect({1500, 3000, 4500, 3000});
+    ui::Control& label = form->add(ControlKind::Label, "mlabel3", &panel);
+    label.setRect({150, 300, 1500, 375});
+    ui::Control& box = form->add(ControlKind::TextBox, "Text1", &panel);
+    box.setRect({0, 750, 3000, 300});
+    ui::Control& line = form->add(ControlKind::Line, "Line1", &panel);
+    line.setLineEnds({600, 1800, 3000, 1800});
+    line.setLineWidthPixels(2);
+
+    EXPECT_EQ(widget(panel)->geometry(), QRect(100, 200, 300, 200));
+    EXPECT_EQ(widget(label)->geometry(), QRect(10, 20, 100, 25));
+    EXPECT_EQ(widget(label)->parentWidget(), widget(panel));
+    EXPECT_TRUE(widget(line)->geometry().contains(QRect(40, 120, 160, 1)));
+
+    label.setRect({-30, 15, 1500, 375});
+    EXPECT_EQ(widget(label)->geometry(), QRect(-2, 1, 100, 25));
+    label.hide();
+    EXPECT_FALSE(widget(label)->isVisible());
+    label.show();
+
+    box.setText("hello");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(box))->text(), QStringLiteral("hello"));
+    box.setMultiLine(true);
+    box.setText("one\r\ntwo");
+    auto* plain = qobject_cast<QPlainTextEdit*>(widget(box));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(plain->geometry(), QRect(0, 50, 200, 20));
+
+    // The look is drawn from the model: a red label, then a transparent one over the white panel.
+    label.setBackColor(ui::Color::rgb(0xFF0000));
+    EXPECT_EQ(windowOf(*form)->grab().toImage().pixelColor(at(label, 50, 12)), QColor(Qt::red));
+    label.setTransparent(true);
+    EXPECT_EQ(windowOf(*form)->grab().toImage().pixelColor(at(label, 50, 12)), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, ContainerPictureIsDrawnAtItsOwnSizeFromTheTopLeft)
+{
+    ui::Control& panel = form->add(ControlKind::Container, "Picture1");
+    panel.setRect({0, 0, 1500, 1500});
+    panel.setBackColor(ui::Color::rgb(0x00FF00));
+    QImage blue(20, 10, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ui::qt::registerBuiltinPicture("testBlue", [blue] { return blue; });
+    panel.setPicture(ui::BuiltinPicture::make("testBlue", 20, 10));
+
+    const QImage shot = widget(panel)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(19, 9), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(25, 5), QColor(Qt::green)) << "not stretched";
+    EXPECT_EQ(shot.pixelColor(5, 15), QColor(Qt::green));
+}
+
+TEST_F(RendererTest, RealPressesReachHandlersWithClassicButtonsAndTwips)
+{
+    ui::Control& label = form->add(ControlKind::Label, "glink1");
+    label.setRect({1500, 1500, 1500, 375});
+    record(label);
+
+    QTest::mouseClick(handle(*form), Qt::LeftButton, {}, at(label, 4, 6));
+    QTest::mouseClick(handle(*form), Qt::RightButton, {}, at(label, 4, 6));
+    QTest::mouseClick(handle(*form), Qt::MiddleButton, {}, at(label, 4, 6));
+    const std::vector<std::string> expected = {
+        "glink1 down 1 60,90", "glink1 up 1", "glink1 click",
+        "glink1 down 2 60,90", "glink1 up 2",
+        "glink1 down 4 60,90", "glink1 up 4",
+    };
+    EXPECT_EQ(log, expected);
+
+    // Released away from the control: no Click.
+    log.clear();
+    QTest::mousePress(handle(*form), Qt::LeftButton, {}, at(label));
+    QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, at(label, 300, 100));
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.back(), "glink1 up 1");
+}
+
+TEST_F(RendererTest, DoubleClickGivesClickThenDblClickOnTheSecondPress)
+{
+    ui::Control& title = form->add(ControlKind::Label, "mlabel3");
+    title.setRect({1500, 1500, 1500, 375});
+    record(title);
+
+    QTest::mouseDClick(handle(*form), Qt::LeftButton, {}, at(title));
+    const std::vector<std::string> expected = {
+        "mlabel3 down 1 45,45", "mlabel3 up 1", "mlabel3 click", "mlabel3 dblclick", "mlabel3 up 1",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(RendererTest, PressesOnTheBareSurfaceReachTheSurface)
+{
+    ui::Control& panel = form->add(ControlKind::Container, "Picture2");
+    panel.setRect({1500, 1500, 3000, 3000});
+    ui::Control& chk = form->add(ControlKind::Label, "chk1", &panel);
+    chk.setRect({0, 0, 1500, 375});
+    chk.setEnabled(false);
+    record(form->surface());
+    record(panel);
+    record(chk);
+
+    QTest::mousePress(handle(*form), Qt::RightButton, {}, QPoint(500, 400));
+    QTest::mouseRelease(handle(*form), Qt::RightButton, {}, QPoint(500, 400));
+    QTest::mousePress(handle(*form), Qt::LeftButton, {}, at(panel, 50, 50));
+    QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, at(panel, 50, 50));
+    // A disabled control lets the press through to its container.
+    QTest::mousePress(handle(*form), Qt::LeftButton, {}, at(chk, 5, 5));
+    const std::vector<std::string> expected = {
+        "main down 2 7500,6000", "main up 2",
+        "Picture2 down 1 750,750", "Picture2 up 1", "Picture2 click",
+        "Picture2 down 1 75,75",
+    };
+    EXPECT_EQ(log, expected);
+    QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, at(chk, 5, 5));
+}
+
+TEST_F(RendererTest, TitleDragMovesItsPanelThroughTheMoveLoop)
+{
+    ui::Control& panel = form->add(ControlKind::Container, "Picture5");
+    panel.setRect({3000, 3000, 2700, 1500});
+    ui::Control& title = form->add(ControlKind::Label, "mlabel4", &panel);
+    title.setRect({0, 0, 2295, 375});
+    int titleClicks = 0;
+    title.onClick = [&] { ++titleClicks; };
+    title.onMouseMove = [&](const ui::MouseEvent& e) {
+        if (e.button == ui::buttons::left)
+            form->beginMoveLoop(panel);
+    };
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(1);
+
+    const QPoint start = at(title, 10, 10);
+    QTest::mouseMove(handle(*form), start);  // no button: no loop
+    EXPECT_FALSE(renderer.isMoving());
+    QTest::mousePress(handle(*form), Qt::LeftButton, {}, start);
+    QTest::mouseMove(handle(*form), start + QPoint(1, 0));
+    EXPECT_TRUE(renderer.isMoving());
+    QTest::mouseMove(handle(*form), start + QPoint(30, 20));
+    QTest::qWait(20);  // the event loop runs on while the panel is held
+    EXPECT_GT(ticks, 0);
+    QTest::mouseMove(handle(*form), start + QPoint(31, 21));
+    QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, start + QPoint(31, 21));
+
+    // The loop started with the mouse at start + (1, 0).
+    EXPECT_FALSE(renderer.isMoving());
+    EXPECT_EQ(panel.left(), 3000 + 30 * 15);
+    EXPECT_EQ(panel.top(), 3000 + 21 * 15);
+    EXPECT_EQ(widget(panel)->pos(), QPoint(200 + 30, 200 + 21));
+    EXPECT_EQ(titleClicks, 0);
+
+    // Moves after the release no longer drag.
+    QTest::mouseMove(handle(*form), start + QPoint(60, 60));
+    EXPECT_EQ(panel.left(), 3000 + 30 * 15);
+
+    // The mouse is held inside the screen: the panel may go partly out, never wholly.
+    const QPoint grip = at(title, 10, 10);
+    QTest::mousePress(handle(*form), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle(*form), grip + QPoint(1, 1));
+    ASSERT_TRUE(renderer.isMoving());
+    QMouseEvent far(QEvent::MouseMove, QPointF(5000, 5000), QPointF(5000, 5000), Qt::NoButton,
+                    Qt::LeftButton, {});
+    QCoreApplication::sendEvent(widget(title), &far);
+    QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, QPoint(1023, 767));
+    EXPECT_EQ(widget(panel)->x() + 11, 1023);
+    EXPECT_EQ(widget(panel)->y() + 11, 767);
+}
+
+TEST_F(RendererTest, StackingFollowsTheOrderOfChildren)
+{
+    ui::Control& lower = form->add(ControlKind::Container, "Picture4");
+    lower.setRect({1500, 1500, 3000, 3000});
+    ui::Control& upper = form->add(ControlKind::Container, "Picture5");
+    upper.setRect({3000, 3000, 3000, 3000});
+    record(lower);
+    record(upper);
+    const QPoint overlap(250, 250);
+
+    EXPECT_EQ(windowOf(*form)->childAt(overlap), widget(upper));
+    form->surface().stackTopToBottom({"Picture4", "Picture5"});
+    EXPECT_EQ(windowOf(*form)->childAt(overlap), widget(lower));
+    QTest::mouseClick(handle(*form), Qt::LeftButton, {}, overlap);
+    EXPECT_EQ(log.back(), "Picture4 click");
+}
+
+TEST_F(RendererTest, TypingUpdatesTheModelAndKeyHandlersCanSwallowOrReplace)
+{
+    ui::Control& box = form->add(ControlKind::TextBox, "int1");
+    box.setRect({1500, 1500, 3000, 300});
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    std::vector<int> keyDowns;
+    box.onKeyDown = [&](ui::KeyEvent& e) {
+        keyDowns.push_back(e.keyCode);
+        if (e.keyCode == ui::keys::escape)
+            e.keyCode = 0;
+    };
+    box.onKeyPress = [&](ui::KeyPressEvent& e) {
+        if (e.character == 'q')
+            e.character = 0;
+        else if (e.character == 'x')
+            e.character = 'y';
+    };
+    form->setFocus(box);
+    QWidget* edit = widget(box);
+
+    QTest::keyClicks(edit, "aqx");
+    EXPECT_EQ(box.text(), "ay");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(keyDowns, (std::vector<int>{'A', 'Q', 'X'}));
+
+    // A Change handler that rewrites the text: the box shows the rewrite, without a loop.
+    box.onChange = [&] {
+        ++changes;
+        std::string t = box.text();
+        for (char& c : t)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        box.setText(t);
+    };
+    QTest::keyClick(edit, Qt::Key_B);
+    EXPECT_EQ(box.text(), "AYB");
+    EXPECT_EQ(static_cast<QLineEdit*>(edit)->text(), QStringLiteral("AYB"));
+
+    box.setLocked(true);
+    QTest::keyClick(edit, Qt::Key_C);
+    EXPECT_EQ(box.text(), "AYB");
+}
+
+TEST_F(RendererTest, MultiLineTypingKeepsCrLfAndFormKeysReachTheSurface)
+{
+    ui::Control& box = form->add(ControlKind::TextBox, "Text1");
+    box.setMultiLine(true);
+    box.setScrollBars(ui::ScrollBars::Vertical);
+    box.setRect({1500, 1500, 3000, 3000});
+    form->setFocus(box);
+    QTest::keyClicks(widget(box), "a");
+    QTest::keyClick(widget(box), Qt::Key_Return);
+    QTest::keyClicks(widget(box), "b");
+    EXPECT_EQ(box.text(), "a\r\nb");
+
+    // A window with nothing to type into hands its keys to the form's surface.
+    ui::Form* game = makeForm("game");
+    std::vector<int> keys;
+    game->surface().onKeyDown = [&](ui::KeyEvent& e) { keys.push_back(e.keyCode); };
+    QTest::keyClick(windowOf(*game), Qt::Key_Right);
+    QTest::keyClick(windowOf(*game), Qt::Key_Left);
+    EXPECT_EQ(keys, (std::vector<int>{39, 37}));
+}
+
+TEST_F(RendererTest, ListsAndScrollBarsReportTheUsersChoice)
+{
+    ui::Control& files = form->add(ControlKind::FileList, "File1");
+    files.setRect({1500, 1500, 3000, 3000});
+    files.setItems({"a.bmp", "b.jpg", "c.gif"});
+    int clicks = 0;
+    files.onClick = [&] { ++clicks; };
+    auto* list = qobject_cast<QListWidget*>(widget(files));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 3);
+
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(files.listIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    files.setListIndex(2);  // the program's own choice is shown, and is no Click
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(clicks, 1);
+
+    // A range that runs below zero, as a picture smaller than its view gives.
+    ui::Control& scroll = form->add(ControlKind::HScrollBar, "HScroll1");
+    scroll.setRect({1500, 6000, 3000, 255});
+    scroll.setRange(0, -900);
+    scroll.setValue(-300);
+    auto* bar = qobject_cast<QScrollBar*>(widget(scroll));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), -900);
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_TRUE(bar->invertedAppearance());
+    EXPECT_EQ(bar->value(), -300);
+    int changes = 0;
+    scroll.onChange = [&] { ++changes; };
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(scroll.value(), bar->value());
+    EXPECT_NE(scroll.value(), -300);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RendererTest, ModalFormKeepsClicksFromTheFormsBehindIt)
+{
+    ui::Control& label = form->add(ControlKind::Label, "Image1");
+    label.setRect({1500, 1500, 1500, 1500});
+    record(label);
+    ui::Form* box = makeForm("msgbox");
+    box->hide();
+    box->setModal(true);
+    box->setClientSize({3000, 1500});
+    box->setPlacement(ui::WindowPlacement::CenterScreen);
+    box->show();
+    EXPECT_EQ(windowOf(*box)->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(windowOf(*box)->geometry(), QRect(412, 334, 200, 100));
+
+    QTest::mouseClick(handle(*form), Qt::LeftButton, {}, at(label));
+    EXPECT_TRUE(log.empty());
+    box->hide();
+    QTest::mouseClick(handle(*form), Qt::LeftButton, {}, at(label));
+    EXPECT_EQ(log.back(), "Image1 click");
+}
+
+TEST_F(RendererTest, AFormDestroyedByItsOwnHandlerLeavesNothingBehind)
+{
+    ui::Form* box = makeForm("msgbox");
+    ui::Control& ok = box->add(ControlKind::Label, "ok");
+    ok.setRect({150, 150, 1500, 375});
+    QPointer<QWidget> window = windowOf(*box);
+    ok.onMouseUp = [&](const ui::MouseEvent&) {
+        forms.pop_back();  // the message box goes away in the middle of its own click
+    };
+    QTest::mouseClick(handle(*box), Qt::LeftButton, {}, at(ok));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(renderer.windowFor(*form), windowOf(*form));
+}
+
+TEST_F(RendererTest, WindowFollowsTheFormsStyleAndPlacement)
+{
+    QWidget* w = windowOf(*form);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+
+    form->setPlacement(ui::WindowPlacement::FullScreen);
+    form->setShowInTaskbar(false);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(w->windowType(), Qt::Tool);
+
+    ui::Form* dialog = makeForm("start");
+    dialog->hide();
+    dialog->setStyle(ui::WindowStyle::FixedSingle);
+    dialog->setCaption("start");
+    dialog->setClientSize({4500, 3000});
+    dialog->show();
+    QWidget* d = windowOf(*dialog);
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(d->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(d->maximumSize(), QSize(300, 200));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("start"));
+
+    dialog->unload();
+    EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(RendererTest, DraggingTheSurfaceMovesTheWholeWindow)
+{
+    ui::Form* race = makeForm("race");
+    race->hide();
+    race->setClientSize({3000, 1500});
+    race->setPlacement(ui::WindowPlacement::CenterScreen);
+    race->show();
+    ui::Control& bar = race->add(ControlKind::Shape, "bar");
+    bar.setRect({0, 0, 3000, 300});
+    bar.onMouseMove = [&](const ui::MouseEvent& e) {
+        if (e.button == ui::buttons::left)
+            race->beginMoveLoop(race->surface());
+    };
+    QWidget* w = windowOf(*race);
+    const QPoint before = w->pos();
+    QTest::mousePress(handle(*race), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(handle(*race), QPoint(6, 5));
+    ASSERT_TRUE(renderer.isMoving());
+    const QPointF target = w->mapToGlobal(QPointF(5, 5)) + QPointF(40, 30);
+    QMouseEvent moved(QEvent::MouseMove, QPointF(5, 5), target, Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(widget(bar), &moved);
+    QTest::mouseRelease(handle(*race), Qt::LeftButton, {}, w->mapFromGlobal(target.toPoint()));
+    EXPECT_EQ(w->pos(), before + QPoint(39, 30));
+    EXPECT_EQ(race->surface().left(), ui::pixelsToTwips(before.x() + 39));
+}
+
+} // namespace
