@@ -119,7 +119,10 @@ void FormView::applyWindow()
             | Qt::MSWindowsFixedSizeDialogHint;
     if (w->windowFlags() != flags)
         w->setWindowFlags(flags);  // hides the window; applyVisibility shows it again
-    w->setWindowTitle(QString::fromStdString(m_form->caption()));
+    // A window without a caption goes by its form's name, so tools that find windows by
+    // name (the end-to-end tests) can find it.
+    const std::string& title = m_form->caption().empty() ? m_form->name() : m_form->caption();
+    w->setWindowTitle(QString::fromStdString(title));
     const bool modal = m_form->isModal();
     if ((w->windowModality() == Qt::ApplicationModal) != modal && !w->isVisible())
         w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);

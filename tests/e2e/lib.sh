@@ -1,0 +1,109 @@
+# Helpers for end-to-end tests: a private X server, windows found by name, clicks at pixels
+# and screenshots. Source it from a test script:
+#
+#     source "$(dirname "$0")/lib.sh"
+#     e2e_start_xvfb                      # private Xvfb at 1024x768x16; stopped on exit
+#     "$program" & e2e_track $!           # the program is ended on exit too
+#     e2e_wait_window main                # a window whose name is exactly "main"
+#     e2e_click "$(e2e_px 1500)" "$(e2e_px 3000)"
+#     e2e_screenshot after-click          # build/e2e-artifacts/after-click.png
+#
+# A form's window is named after its caption, or after the form when it has none.
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_ARTIFACTS=${E2E_ARTIFACTS:-$E2E_ROOT/build/e2e-artifacts}
+E2E_PIDS=()
+
+e2e_fail() {
+  echo "e2e: $*" >&2
+  exit 1
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null
+  done
+  E2E_PIDS=()
+}
+trap e2e_cleanup EXIT
+
+# Ends a background process when the test ends.
+e2e_track() { E2E_PIDS+=("$1"); }
+
+# Starts Xvfb on a display number it picks itself (-displayfd), so parallel tests never meet;
+# exports DISPLAY. Optional argument: the screen, default 1024x768x16.
+e2e_start_xvfb() {
+  local screen=${1:-1024x768x16} fifo number
+  command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (tools/ensure-deps)"
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+  e2e_track $!
+  read -r -t 20 number <"$fifo"
+  rm -f "$fifo"
+  [[ -n "$number" ]] || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$number"
+  local i
+  for i in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  e2e_fail "Xvfb on $DISPLAY does not answer"
+}
+
+# Waits (default 20 s) for a visible window whose name is exactly NAME; prints its id.
+e2e_wait_window() {
+  local name=$1 timeout=${2:-20} id i
+  for i in $(seq $((timeout * 10))); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no window named '$name' after ${timeout}s"
+}
+
+# Twips to pixels on the display the programs require (15 twips a pixel).
+e2e_px() { echo $(($1 / 15)); }
+
+# Clicks at a pixel of the screen. Optional third argument: button (1 left, 2 middle, 3 right).
+e2e_click() {
+  xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+}
+
+# Drags with the left button from one pixel to another: a press, a first move of one pixel
+# (where a title drag starts its move loop), then a few steps to the end.
+e2e_drag() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 step
+  xdotool mousemove --sync "$x1" "$y1" mousedown 1
+  xdotool mousemove --sync $((x1 + 1)) $((y1 + 1))
+  for step in 1 2 3 4; do
+    xdotool mousemove --sync $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
+  done
+  xdotool mouseup 1
+}
+
+# Types text into the window that has the keyboard.
+e2e_type() { xdotool type --delay 20 "$1"; }
+
+# Keeps a picture of the whole screen for a person to look at.
+e2e_screenshot() {
+  mkdir -p "$E2E_ARTIFACTS"
+  import -window root "$E2E_ARTIFACTS/$1.png"
+}
+
+# Waits (default 10 s) until a file contains a line matching a pattern.
+e2e_wait_line() {
+  local file=$1 pattern=$2 timeout=${3:-10} i
+  for i in $(seq $((timeout * 10))); do
+    grep -q -- "$pattern" "$file" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  e2e_fail "no line '$pattern' in $file after ${timeout}s; it holds: $(cat "$file" 2>/dev/null)"
+}
