@@ -22,10 +22,10 @@ e2e_fail() {
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do
-    kill "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null || true
   done
   for pid in "${E2E_PIDS[@]}"; do
-    wait "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
   done
   E2E_PIDS=()
 }
