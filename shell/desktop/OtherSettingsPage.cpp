@@ -2,7 +2,6 @@
 
 #include "settings/Settings.h"
 #include "shell/desktop/SettingsLooks.h"
-#include "shell/desktop/StartProgram.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
@@ -87,44 +86,44 @@ std::vector<ui::ControlSpec> toolLinkControls(ScreenId id)
 
 } // namespace
 
-OtherSettingsPage::OtherSettingsPage(ui::Form& form, ScreenId id, platform::Services& services)
-    : m_form(form), m_id(id), m_services(services)
+OtherSettingsPage::OtherSettingsPage(Screen& screen, platform::Services& services)
+    : m_screen(screen), m_services(services)
 {
-    ui::Control& page = form.get("sonota");
-    ui::buildControls(form, page, optionControls(id));
-    ui::buildControls(form, page, toolLinkControls(id));
+    ui::Control& page = screen.control("sonota");
+    ui::buildControls(screen.form(), page, optionControls(screen.id()));
+    ui::buildControls(screen.form(), page, toolLinkControls(screen.id()));
     bindOptions();
     bindToolLinks();
 }
 
 void OtherSettingsPage::bindOptions()
 {
-    m_form.get("logon").onClick = [this] { setLogoVisible(true); };
-    m_form.get("logoff").onClick = [this] { setLogoVisible(false); };
-    m_form.get("tasku").onClick = [this] { moveTaskbar(TaskbarEdge::Top); };
-    m_form.get("tasks").onClick = [this] { moveTaskbar(TaskbarEdge::Bottom); };
-    m_form.get("kido").onClick = [this] { setMessengerAtStart(true); };
-    m_form.get("nkido").onClick = [this] { setMessengerAtStart(false); };
+    m_screen.control("logon").onClick = [this] { setLogoVisible(true); };
+    m_screen.control("logoff").onClick = [this] { setLogoVisible(false); };
+    m_screen.control("tasku").onClick = [this] { moveTaskbar(TaskbarEdge::Top); };
+    m_screen.control("tasks").onClick = [this] { moveTaskbar(TaskbarEdge::Bottom); };
+    m_screen.control("kido").onClick = [this] { setMessengerAtStart(true); };
+    m_screen.control("nkido").onClick = [this] { setMessengerAtStart(false); };
 }
 
 void OtherSettingsPage::bindToolLinks()
 {
     for (const ToolLink& t : kToolLinks) {
         const std::string path = t.path;
-        m_form.get(t.name).onClick = [this, path] { startProgram(m_services.programs, path); };
+        m_screen.control(t.name).onClick = [this, path] { m_screen.startProgram(path); };
     }
 }
 
-void OtherSettingsPage::setLogoVisible(bool visible) { m_form.get("logo").setVisible(visible); }
+void OtherSettingsPage::setLogoVisible(bool visible) { m_screen.control("logo").setVisible(visible); }
 
 void OtherSettingsPage::moveTaskbar(TaskbarEdge edge)
 {
     const bool top = edge == TaskbarEdge::Top;
     const ui::Point bar = top ? kTaskbarTop : kTaskbarBottom;
     const ui::Point menu = top ? kMenuUnderTopTaskbar
-                               : looks::perScreen(m_id, kMenuOverBottomTaskbarOne, kMenuOverBottomTaskbarTwo);
-    m_form.get("Picture1").move(bar.x, bar.y);
-    m_form.get("menuber").move(menu.x, menu.y);
+                               : looks::perScreen(m_screen.id(), kMenuOverBottomTaskbarOne, kMenuOverBottomTaskbarTwo);
+    m_screen.control("Picture1").move(bar.x, bar.y);
+    m_screen.control("menuber").move(menu.x, menu.y);
 }
 
 void OtherSettingsPage::setMessengerAtStart(bool show)

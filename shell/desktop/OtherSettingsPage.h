@@ -8,15 +8,11 @@
 #include "shell/desktop/Screen.h"
 #include "shell/platform/Services.h"
 
-namespace ui {
-class Form;
-}
-
 namespace desktop {
 
 class OtherSettingsPage {
 public:
-    OtherSettingsPage(ui::Form& form, ScreenId id, platform::Services& services);
+    OtherSettingsPage(Screen& screen, platform::Services& services);
 
     void setLogoVisible(bool visible);
     enum class TaskbarEdge { Top, Bottom };
@@ -30,8 +26,7 @@ private:
     void bindOptions();
     void bindToolLinks();
 
-    ui::Form& m_form;
-    ScreenId m_id;
+    Screen& m_screen;
     platform::Services& m_services;
 };
 

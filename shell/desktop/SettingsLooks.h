@@ -9,7 +9,6 @@ namespace desktop::looks {
 
 inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* kGothic = "ＭＳ ゴシック";
-inline constexpr const char* kOcrA = "OCR A Extended";
 
 inline ui::Font font(const char* name, double points, bool bold = true)
 {

@@ -55,21 +55,16 @@ std::vector<ui::ControlSpec> frameControls()
 
 } // namespace
 
-SettingsPanel::SettingsPanel(Screen& screen, platform::Services& services)
-    : SettingsPanel(screen.form(), screen.id(), services)
+SettingsPanel::SettingsPanel(Screen& screen, platform::Services& services) : m_screen(screen)
 {
-}
-
-SettingsPanel::SettingsPanel(ui::Form& form, ScreenId id, platform::Services& services)
-    : m_form(form)
-{
+    ui::Form& form = screen.form();
     ui::buildControls(form, form.get("Picture7"), frameControls());
-    m_wallpaper = std::make_unique<WallpaperPage>(form, id);
-    m_userInfo = std::make_unique<UserInfoPage>(form, id);
-    m_launcher = std::make_unique<LauncherSettingsPage>(form, id);
-    m_other = std::make_unique<OtherSettingsPage>(form, id, services);
+    m_wallpaper = std::make_unique<WallpaperPage>(form, screen.id());
+    m_userInfo = std::make_unique<UserInfoPage>(form, screen.id());
+    m_launcher = std::make_unique<LauncherSettingsPage>(form, screen.id());
+    m_other = std::make_unique<OtherSettingsPage>(screen, services);
     bindSelectors();
-    showPage(id == ScreenId::One ? Page::Launcher : Page::Wallpaper);
+    showPage(screen.id() == ScreenId::One ? Page::Launcher : Page::Wallpaper);
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -78,7 +73,7 @@ void SettingsPanel::bindSelectors()
 {
     for (const PageRule& rule : kPageRules) {
         const Page page = rule.page;
-        m_form.get(rule.selector).onClick = [this, page] { showPage(page); };
+        m_screen.control(rule.selector).onClick = [this, page] { showPage(page); };
     }
 }
 
@@ -86,8 +81,8 @@ void SettingsPanel::showPage(Page page)
 {
     for (const PageRule& rule : kPageRules) {
         if (rule.page == page)
-            m_form.get("connam").setCaption(rule.heading);
-        m_form.get(rule.container).setVisible(rule.page == page);
+            m_screen.control("connam").setCaption(rule.heading);
+        m_screen.control(rule.container).setVisible(rule.page == page);
     }
 }
 

@@ -9,10 +9,6 @@
 
 #include <memory>
 
-namespace ui {
-class Form;
-}
-
 namespace desktop {
 
 class LauncherSettingsPage;
@@ -25,9 +21,6 @@ public:
     enum class Page { Wallpaper, UserInfo, Launcher, Other };
 
     SettingsPanel(Screen& screen, platform::Services& services);
-    // The same on a bare form that carries the frame `Picture7` and, for the other-settings
-    // options, the screen's `Picture1`, `menuber` and `logo`.
-    SettingsPanel(ui::Form& form, ScreenId id, platform::Services& services);
     ~SettingsPanel();
 
     // What a selector does: the heading names the page, the page shows, the other three hide.
@@ -36,7 +29,7 @@ public:
 private:
     void bindSelectors();
 
-    ui::Form& m_form;
+    Screen& m_screen;
     std::unique_ptr<WallpaperPage> m_wallpaper;
     std::unique_ptr<UserInfoPage> m_userInfo;
     std::unique_ptr<LauncherSettingsPage> m_launcher;

@@ -1,7 +1,6 @@
 #include "shell/desktop/ShutdownPanel.h"
 
-#include "shell/desktop/SettingsLooks.h"
-#include "shell/desktop/StartProgram.h"
+#include "shell/desktop/Looks.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
@@ -11,9 +10,8 @@ namespace {
 
 std::vector<ui::ControlSpec> choiceControls()
 {
-    ui::Look choice = looks::buttonLabel();
+    ui::Look choice = looks::kButton;
     choice.transparent = true;
-    choice.font = looks::font(looks::kOcrA, 14.25);
     return {
         ui::label("Label14", {120, 600, 3855, 375}, "shutdown Mirel").look(choice),
         ui::label("Label15", {120, 1080, 3855, 375}, "Reboot Mirel").look(choice),
@@ -25,18 +23,15 @@ std::vector<ui::ControlSpec> choiceControls()
 } // namespace
 
 ShutdownPanel::ShutdownPanel(Screen& screen, platform::Services& services)
-    : ShutdownPanel(screen.form(), services)
+    : m_screen(screen), m_services(services)
 {
+    ui::buildControls(screen.form(), screen.control("Picture2"), choiceControls());
+    bindChoices();
 }
 
-ShutdownPanel::ShutdownPanel(ui::Form& form, platform::Services& services) : m_services(services)
+void ShutdownPanel::bindChoices()
 {
-    ui::buildControls(form, form.get("Picture2"), choiceControls());
-    bindChoices(form);
-}
-
-void ShutdownPanel::bindChoices(ui::Form& form)
-{
+    ui::Form& form = m_screen.form();
     form.get("Label14").onClick = [this] { endShell(); };
     form.get("Label15").onClick = [this] { restartShell(); };
     form.get("Label16").onClick = [this] { requestPower(platform::powerflags::shutdown); };
@@ -55,7 +50,7 @@ void ShutdownPanel::restartShell()
 {
     // Quoted, so that a program folder with spaces in its path still names one program.
     const std::string restartProgram = "\"" + m_services.path("\\mireboot.exe") + "\"";
-    if (startProgram(m_services.programs, restartProgram))
+    if (m_screen.startProgram(restartProgram))
         m_services.end.endNow();
 }
 

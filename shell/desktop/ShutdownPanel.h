@@ -6,17 +6,11 @@
 #include "shell/desktop/Screen.h"
 #include "shell/platform/Services.h"
 
-namespace ui {
-class Form;
-}
-
 namespace desktop {
 
 class ShutdownPanel {
 public:
     ShutdownPanel(Screen& screen, platform::Services& services);
-    // The same on a bare form that carries the frame `Picture2`.
-    ShutdownPanel(ui::Form& form, platform::Services& services);
 
     // Plays the exit sound without waiting for it, then ends the program at once.
     void endShell();
@@ -28,8 +22,9 @@ public:
     void requestPower(int flags);
 
 private:
-    void bindChoices(ui::Form& form);
+    void bindChoices();
 
+    Screen& m_screen;
     platform::Services& m_services;
 };
 

@@ -1,6 +1,4 @@
-#include "shell/desktop/SettingsPanel.h"
-#include "tests/desktop/BareScreen.h"
-#include "tests/support/FakeServices.h"
+#include "tests/desktop/DesktopFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,44 +9,60 @@
 #include <string>
 #include <vector>
 
+namespace desktop::testing {
 namespace {
 
-using desktop::ScreenId;
-
 const std::vector<std::string> kPages = {"kabem", "userj", "lant", "sonota"};
+const ScreenId kBothScreens[] = {ScreenId::One, ScreenId::Two};
 
-class SettingsPanelTest : public ::testing::Test {
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SettingsPanelTest : public Desktop {
 protected:
-    fakes::FakeServices fake;
-    std::unique_ptr<ui::Form> one = prefs_test::bareScreen(fake.app, ScreenId::One);
-    std::unique_ptr<ui::Form> two = prefs_test::bareScreen(fake.app, ScreenId::Two);
-    desktop::SettingsPanel panelOne{*one, ScreenId::One, fake.services()};
-    desktop::SettingsPanel panelTwo{*two, ScreenId::Two, fake.services()};
+    ui::Form& form(ScreenId id) { return screen(id).form(); }
 
-    ui::Form& screen(ScreenId id) { return id == ScreenId::One ? *one : *two; }
-
-    void SetUp() override
+    // Opens the settings panel the way a person does: "Menu", then "mi control".
+    void openSettings(ScreenId id)
     {
-        one->get("Picture7").show();
-        two->get("Picture7").show();
+        form(id).show();
+        ASSERT_TRUE(at(id, "menubt").click());
+        ASSERT_TRUE(at(id, "link5").click());
+        ASSERT_TRUE(at(id, "Picture7").isShowing());
     }
 
-    static std::vector<std::string> pagesInView(const ui::Form& form)
+    // Opens the panel on the other-settings page.
+    void openOtherSettings(ScreenId id)
+    {
+        openSettings(id);
+        ASSERT_TRUE(at(id, "milink5").click());
+    }
+
+    std::vector<std::string> pagesInView(ScreenId id)
     {
         std::vector<std::string> shown;
         for (const std::string& page : kPages)
-            if (form.get(page).isVisible())
+            if (at(id, page).isVisible())
                 shown.push_back(page);
         return shown;
     }
 };
 
-TEST_F(SettingsPanelTest, EachScreenStartsOnItsOwnPage)
+TEST_F(SettingsPanelTest, EachScreenStartsOnItsOwnPageAndKeepsItWhenReopened)
 {
-    EXPECT_EQ(pagesInView(*one), std::vector<std::string>{"lant"});
-    EXPECT_EQ(one->get("connam").caption(), "ランチャー設定");
-    EXPECT_EQ(pagesInView(*two), std::vector<std::string>{"kabem"});
-    EXPECT_EQ(two->get("connam").caption(), "壁紙設定");
+    EXPECT_EQ(pagesInView(ScreenId::One), std::vector<std::string>{"lant"});
+    EXPECT_EQ(at(ScreenId::One, "connam").caption(), "ランチャー設定");
+    EXPECT_EQ(pagesInView(ScreenId::Two), std::vector<std::string>{"kabem"});
+    EXPECT_EQ(at(ScreenId::Two, "connam").caption(), "壁紙設定");
+
+    openSettings(ScreenId::One);
+    at(ScreenId::One, "milink2").click();
+    at(ScreenId::One, "clsmicot").click();
+    openSettings(ScreenId::One);
+    EXPECT_EQ(pagesInView(ScreenId::One), std::vector<std::string>{"userj"});
 }
 
 TEST_F(SettingsPanelTest, SelectorBringsItsPageIntoViewUnderItsHeading)
@@ -66,20 +80,19 @@ TEST_F(SettingsPanelTest, SelectorBringsItsPageIntoViewUnderItsHeading)
         {"milink3", "ランチャ-設定", "lant", "ランチャー設定"},
         {"milink5", "その他", "sonota", "その他"},
     };
-    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
-        ui::Form& form = screen(id);
-        ui::Control& panel = form.get("Picture7");
-        const ui::Rect panelPlace = panel.rect();
+    for (ScreenId id : kBothScreens) {
+        openSettings(id);
+        const ui::Rect panelPlace = at(id, "Picture7").rect();
         // From every page to every page, the same selector twice included.
         for (const Case& from : cases) {
             for (const Case& to : cases) {
-                SCOPED_TRACE(form.name() + ": " + from.selector + " then " + to.selector);
-                ASSERT_TRUE(form.get(from.selector).click());
-                ASSERT_TRUE(form.get(to.selector).click());
-                EXPECT_EQ(form.get(to.selector).caption(), to.selectorCaption);
-                EXPECT_EQ(form.get("connam").caption(), to.heading);
-                EXPECT_EQ(pagesInView(form), std::vector<std::string>{to.page});
-                EXPECT_EQ(panel.rect(), panelPlace);
+                SCOPED_TRACE(std::string(screenName(id)) + ": " + from.selector + " then " + to.selector);
+                ASSERT_TRUE(at(id, from.selector).click());
+                ASSERT_TRUE(at(id, to.selector).click());
+                EXPECT_EQ(at(id, to.selector).caption(), to.selectorCaption);
+                EXPECT_EQ(at(id, "connam").caption(), to.heading);
+                EXPECT_EQ(pagesInView(id), std::vector<std::string>{to.page});
+                EXPECT_EQ(at(id, "Picture7").rect(), panelPlace);
             }
         }
     }
@@ -87,53 +100,56 @@ TEST_F(SettingsPanelTest, SelectorBringsItsPageIntoViewUnderItsHeading)
 
 TEST_F(SettingsPanelTest, SwitchingAPageLeavesTheOtherScreenAndThePagesContentsAlone)
 {
-    one->get("Text13").type("/usr/bin/gimp");
-    one->get("milink5").click();
-    one->get("milink3").click();
-    EXPECT_EQ(one->get("Text13").text(), "/usr/bin/gimp");
-    EXPECT_EQ(pagesInView(*two), std::vector<std::string>{"kabem"});
+    two();
+    openSettings(ScreenId::One);
+    at(ScreenId::One, "Text13").type("/usr/bin/gimp");
+    at(ScreenId::One, "milink5").click();
+    at(ScreenId::One, "milink3").click();
+    EXPECT_EQ(at(ScreenId::One, "Text13").text(), "/usr/bin/gimp");
+    EXPECT_EQ(pagesInView(ScreenId::Two), std::vector<std::string>{"kabem"});
 }
 
 TEST_F(SettingsPanelTest, WindowStateListStartsDisabledWithEachScreensCaptionsAndWidths)
 {
     struct Entry {
         const char* name;
-        const char* captionTwo;  // where Screen 2 differs
+        const char* captionOne;
+        const char* captionTwo;
         int top;
     };
-    const Entry entries[] = {{"chk1", "shutdown", 480},   {"chk2", "info", 960},
-                             {"chk3", "mi-note", 1440},   {"chk4", "launcher", 1920},
-                             {"chk5", "Win softs", 2400}, {"chk6", "mi-browser", 2880},
-                             {"chk8", "HTML editor", 3360}, {"chk9", "pic viewer", 3840},
-                             {"chk10", "sound tester", 4320}};
-    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
-        ui::Form& form = screen(id);
+    const Entry entries[] = {
+        {"chk1", "shutdown", "shutdown", 480},        {"chk2", "info", "info", 960},
+        {"chk3", "mi-note", "mi-note", 1440},         {"chk4", "launcher", "launcher", 1920},
+        {"chk5", "Win softs", "Win softs", 2400},     {"chk6", "mi-browser", "mi-browser", 2880},
+        {"chk8", "HTML editor", "HTML editor", 3360}, {"chk9", "picture viewer", "pic viewer", 3840},
+        {"chk10", "sound tester", "sound tester", 4320},
+    };
+    for (ScreenId id : kBothScreens) {
+        const bool one = id == ScreenId::One;
         for (const Entry& e : entries) {
-            SCOPED_TRACE(form.name() + " " + e.name);
-            const ui::Control& entry = form.get(e.name);
-            EXPECT_EQ(entry.parent(), &form.get("userj"));
+            SCOPED_TRACE(std::string(screenName(id)) + " " + e.name);
+            const ui::Control& entry = at(id, e.name);
+            EXPECT_EQ(entry.parent(), &at(id, "userj"));
             EXPECT_FALSE(entry.isEnabled());
-            EXPECT_EQ(entry.rect(), (ui::Rect{120, e.top, id == ScreenId::One ? 2295 : 2415, 375}));
-            const std::string screenOneCaption = e.name == std::string("chk9") ? "picture viewer" : e.captionTwo;
-            EXPECT_EQ(entry.caption(), id == ScreenId::One ? screenOneCaption : std::string(e.captionTwo));
+            EXPECT_EQ(entry.rect(), (ui::Rect{120, e.top, one ? 2295 : 2415, 375}));
+            EXPECT_EQ(entry.caption(), one ? e.captionOne : e.captionTwo);
         }
-        EXPECT_EQ(form.find("chk7"), nullptr);
-        EXPECT_EQ(form.get("usrj1").parent(), &form.get("userj"));
-        EXPECT_EQ(form.get("usrj2").parent(), &form.get("userj"));
+        EXPECT_EQ(form(id).find("chk7"), nullptr);
+        EXPECT_EQ(at(id, "usrj1").parent(), &at(id, "userj"));
+        EXPECT_EQ(at(id, "usrj2").parent(), &at(id, "userj"));
     }
 }
 
 TEST_F(SettingsPanelTest, StartUpFilledBoxesSitOnTheirPages)
 {
-    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
-        ui::Form& form = screen(id);
+    for (ScreenId id : kBothScreens) {
         for (int n = 2; n <= 6; ++n)
-            EXPECT_EQ(form.get("Text" + std::to_string(n)).parent(), &form.get("kabem"));
+            EXPECT_EQ(at(id, "Text" + std::to_string(n)).parent(), &at(id, "kabem"));
         for (int n = 7; n <= 18; ++n)
-            EXPECT_EQ(form.get("Text" + std::to_string(n)).parent(), &form.get("lant"));
-        EXPECT_EQ(form.get("Text2").rect(), (ui::Rect{120, 480, 5535, 270}));
-        EXPECT_EQ(form.get("Text12").rect(), (ui::Rect{120, 4320, 1095, 270}));
-        EXPECT_EQ(form.get("Text18").rect(), (ui::Rect{1320, 4320, 4335, 270}));
+            EXPECT_EQ(at(id, "Text" + std::to_string(n)).parent(), &at(id, "lant"));
+        EXPECT_EQ(at(id, "Text2").rect(), (ui::Rect{120, 480, 5535, 270}));
+        EXPECT_EQ(at(id, "Text12").rect(), (ui::Rect{120, 4320, 1095, 270}));
+        EXPECT_EQ(at(id, "Text18").rect(), (ui::Rect{1320, 4320, 4335, 270}));
     }
 }
 
@@ -141,12 +157,13 @@ TEST_F(SettingsPanelTest, StartUpFilledBoxesSitOnTheirPages)
 
 TEST_F(SettingsPanelTest, LogoOptionShowsAndHidesThisScreensLogoOnly)
 {
-    one->get("milink5").click();
-    ASSERT_TRUE(one->get("logon").click());
-    EXPECT_TRUE(one->get("logo").isVisible());
-    EXPECT_FALSE(two->get("logo").isVisible());
-    ASSERT_TRUE(one->get("logoff").click());
-    EXPECT_FALSE(one->get("logo").isVisible());
+    two();
+    openOtherSettings(ScreenId::One);
+    ASSERT_TRUE(at(ScreenId::One, "logon").click());
+    EXPECT_TRUE(at(ScreenId::One, "logo").isVisible());
+    EXPECT_FALSE(at(ScreenId::Two, "logo").isVisible());
+    ASSERT_TRUE(at(ScreenId::One, "logoff").click());
+    EXPECT_FALSE(at(ScreenId::One, "logo").isVisible());
 }
 
 TEST_F(SettingsPanelTest, TaskbarOptionMovesTaskbarAndMenuOfThisScreenOnly)
@@ -157,35 +174,33 @@ TEST_F(SettingsPanelTest, TaskbarOptionMovesTaskbarAndMenuOfThisScreenOnly)
         ui::Point taskbar;
         ui::Point menu;
     };
+    // In this order: "下" right after the start leaves Screen 1's taskbar where it is and moves
+    // only the menu panel from its first place (left 13200).
     const Case cases[] = {
-        {ScreenId::One, "tasku", {0, 0}, {13080, 1170}},
         {ScreenId::One, "tasks", {0, 10440}, {13080, 7440}},
+        {ScreenId::One, "tasku", {0, 0}, {13080, 1170}},
         {ScreenId::Two, "tasku", {0, 0}, {13080, 1170}},
         {ScreenId::Two, "tasks", {0, 10440}, {13080, 7920}},
     };
+    two();
+    EXPECT_EQ(at(ScreenId::One, "menuber").left(), 13200);
     for (const Case& c : cases) {
-        fakes::FakeServices fresh;
-        auto form = prefs_test::bareScreen(fresh.app, c.screen);
-        auto other = prefs_test::bareScreen(fresh.app, c.screen == ScreenId::One ? ScreenId::Two : ScreenId::One);
-        desktop::SettingsPanel panel(*form, c.screen, fresh.services());
-        desktop::SettingsPanel otherPanel(*other, c.screen == ScreenId::One ? ScreenId::Two : ScreenId::One,
-                                          fresh.services());
-        form->get("Picture7").show();
-        form->get("milink5").click();
-        const ui::Size barSize{form->get("Picture1").width(), form->get("Picture1").height()};
-        const ui::Size menuSize{form->get("menuber").width(), form->get("menuber").height()};
-        const ui::Rect otherBar = other->get("Picture1").rect();
-        const ui::Rect otherMenu = other->get("menuber").rect();
+        const ScreenId other = c.screen == ScreenId::One ? ScreenId::Two : ScreenId::One;
+        openOtherSettings(c.screen);
+        const ui::Control& bar = at(c.screen, "Picture1");
+        const ui::Control& menu = at(c.screen, "menuber");
+        const ui::Size barSize{bar.width(), bar.height()};
+        const ui::Size menuSize{menu.width(), menu.height()};
+        const ui::Rect otherBar = at(other, "Picture1").rect();
+        const ui::Rect otherMenu = at(other, "menuber").rect();
 
-        SCOPED_TRACE(form->name() + " " + c.button);
-        ASSERT_TRUE(form->get(c.button).click());
-        const ui::Control& bar = form->get("Picture1");
-        const ui::Control& menu = form->get("menuber");
+        SCOPED_TRACE(std::string(screenName(c.screen)) + " " + c.button);
+        ASSERT_TRUE(at(c.screen, c.button).click());
         EXPECT_EQ(bar.rect(), (ui::Rect{c.taskbar.x, c.taskbar.y, barSize.width, barSize.height}));
         EXPECT_EQ(menu.rect(), (ui::Rect{c.menu.x, c.menu.y, menuSize.width, menuSize.height}));
         EXPECT_FALSE(menu.isVisible()) << "the menu panel is moved, not shown";
-        EXPECT_EQ(other->get("Picture1").rect(), otherBar);
-        EXPECT_EQ(other->get("menuber").rect(), otherMenu);
+        EXPECT_EQ(at(other, "Picture1").rect(), otherBar);
+        EXPECT_EQ(at(other, "menuber").rect(), otherMenu);
     }
 }
 
@@ -193,23 +208,16 @@ TEST_F(SettingsPanelTest, MenuPanelMeetsTheTaskbarEdgeOnBothScreens)
 {
     // Top: the menu's top edge lies 20 twips above the taskbar's lower edge. Bottom: its lower
     // edge lies 15 twips below the taskbar's top edge, on both screens.
-    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
-        ui::Form& form = screen(id);
-        form.get("milink5").click();
-        form.get("tasku").click();
-        EXPECT_EQ(form.get("Picture1").rect().bottom() - form.get("menuber").top(), 20);
-        form.get("tasks").click();
-        EXPECT_EQ(form.get("menuber").rect().bottom() - form.get("Picture1").top(), 15);
+    for (ScreenId id : kBothScreens) {
+        openOtherSettings(id);
+        at(id, "tasku").click();
+        EXPECT_EQ(at(id, "Picture1").rect().bottom() - at(id, "menuber").top(), 20);
+        at(id, "tasks").click();
+        EXPECT_EQ(at(id, "menuber").rect().bottom() - at(id, "Picture1").top(), 15);
     }
 }
 
 // --- other settings: messenger start-up option ------------------------------------------
-
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST_F(SettingsPanelTest, MessengerOptionRewritesTheMessageFileAndErasesTheMessage)
 {
@@ -226,12 +234,14 @@ TEST_F(SettingsPanelTest, MessengerOptionRewritesTheMessageFileAndErasesTheMessa
     };
     const std::string messageFile = fake.path("\\sys\\mes.misys");
     for (const Case& c : cases) {
-        SCOPED_TRACE(screen(c.screen).name() + " " + c.button);
-        std::ofstream(messageFile, std::ios::binary) << "\"see you, tomorrow\",0\r\n";
-        screen(c.screen).get("milink5").click();
-        ASSERT_TRUE(screen(c.screen).get(c.button).click());
+        SCOPED_TRACE(std::string(screenName(c.screen)) + " " + c.button);
+        std::ofstream(messageFile, std::ios::binary) << "\"see you, tomorrow\",1\r\n";
+        openOtherSettings(c.screen);
+        ASSERT_TRUE(at(c.screen, c.button).click());
         EXPECT_EQ(readBytes(messageFile), c.bytes);
     }
+    // The running messenger keeps what it shows; the choice counts from the next start.
+    EXPECT_TRUE(at(ScreenId::One, "Picture11").isVisible());
 }
 
 TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereInOneLine)
@@ -239,11 +249,11 @@ TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereInOneLine)
     // A folder where the message file should be: no write can replace it.
     const std::string messageFile = fake.path("\\sys\\mes.misys");
     std::filesystem::create_directory(messageFile);
-    one->get("milink5").click();
+    openOtherSettings(ScreenId::One);
 
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(one->get("nkido").click());
-    const std::string err = testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(at(ScreenId::One, "nkido").click());
+    const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(err.rfind("mirel: the messenger start-up choice was not saved: ", 0), 0u) << err;
     EXPECT_NE(err.find(messageFile), std::string::npos) << err;
@@ -256,36 +266,36 @@ TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereInOneLine)
 TEST_F(SettingsPanelTest, ToolLinksStartTheirHostProgramsAndLeaveThePageOpen)
 {
     const std::pair<const char*, const char*> links[] = {
-        {"clink1", R"(c:\windows\control.exe)"},   {"clink2", R"(c:\windows\Scandskw.exe)"},
-        {"clink3", R"(c:\windows\defrag.exe)"},    {"clink4", R"(c:\windows\Cleanmgr.exe)"},
-        {"clink5", R"(c:\windows\drwatson.exe)"},  {"clink7", R"(c:\windows\regedit.exe)"},
-        {"clink8", R"(c:\windows\telnet.exe)"},    {"clink9", R"(c:\windows\winfile.exe)"},
-        {"clink10", R"(c:\windows\tuneup.exe)"},   {"clink11", R"(c:\windows\dialer.exe)"},
+        {"clink1", R"(c:\windows\control.exe)"},  {"clink2", R"(c:\windows\Scandskw.exe)"},
+        {"clink3", R"(c:\windows\defrag.exe)"},   {"clink4", R"(c:\windows\Cleanmgr.exe)"},
+        {"clink5", R"(c:\windows\drwatson.exe)"}, {"clink7", R"(c:\windows\regedit.exe)"},
+        {"clink8", R"(c:\windows\telnet.exe)"},   {"clink9", R"(c:\windows\winfile.exe)"},
+        {"clink10", R"(c:\windows\tuneup.exe)"},  {"clink11", R"(c:\windows\dialer.exe)"},
         {"clink12", R"(c:\windows\winpopup.exe)"},
     };
-    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
-        ui::Form& form = screen(id);
-        form.get("milink5").click();
+    for (ScreenId id : kBothScreens) {
+        openOtherSettings(id);
         std::vector<std::string> expected(fake.programs.started());
         for (const auto& [name, path] : links) {
-            EXPECT_TRUE(form.get(name).click()) << name;
+            EXPECT_TRUE(at(id, name).click()) << name;
             expected.push_back(path);
         }
         EXPECT_EQ(fake.programs.started(), expected);
-        EXPECT_TRUE(form.get("sonota").isShowing());
-        EXPECT_EQ(form.find("clink6"), nullptr);
+        EXPECT_TRUE(at(id, "sonota").isShowing());
+        EXPECT_EQ(form(id).find("clink6"), nullptr);
     }
 }
 
 TEST_F(SettingsPanelTest, ToolLinkThatCannotStartSaysSoInOneLineAndChangesNothing)
 {
     fake.programs.setFailure("no program for regedit.exe on this host");
-    one->get("milink5").click();
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(one->get("clink7").click());
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "mirel: cannot start c:\\windows\\regedit.exe: no program for regedit.exe on this host\n");
-    EXPECT_TRUE(one->get("sonota").isShowing());
+    openOtherSettings(ScreenId::One);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(at(ScreenId::One, "clink7").click());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "mirel: could not start c:\\windows\\regedit.exe: no program for regedit.exe on this host\n");
+    EXPECT_TRUE(at(ScreenId::One, "sonota").isShowing());
 }
 
 } // namespace
+} // namespace desktop::testing
