@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace ui::qt {
 
@@ -184,6 +185,7 @@ void ControlView::userSelected(int row)
 {
     if (m_syncing || !m_control)
         return;
+    FlagScope selecting(m_selecting);
     m_control->setListIndex(row);
     // A file list and a list box report a new selection as a Click, as a press on an entry does.
     const ControlKind kind = m_control ? m_control->kind() : ControlKind::Timer;
@@ -354,6 +356,16 @@ void ControlView::syncScroll()
 
 void ControlView::syncItems()
 {
+    if (m_selecting) {
+        // A handler of the user's selection changed the list (a folder list that moved to the
+        // chosen folder). The list widget is still inside its selection signal, where emptying
+        // it is unsafe: refill it once the signal is over.
+        QTimer::singleShot(0, this, [this] {
+            if (m_control)
+                syncItems();
+        });
+        return;
+    }
     FlagScope syncing(m_syncing);
     const QStringList items = toStringList(m_control->items());
     if (auto* list = qobject_cast<QListWidget*>(m_widget.data())) {

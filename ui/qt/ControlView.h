@@ -70,6 +70,7 @@ private:
     bool m_syncing = false;     // the widget is being set from the model: not the user's doing
     bool m_forwarding = false;  // a key changed by KeyPress is on its way to the widget
     bool m_clickArmed = false;  // a left press began on this control
+    bool m_selecting = false;   // the user's list selection is being handed to the control
 };
 
 } // namespace ui::qt

@@ -349,6 +349,20 @@ TEST_F(RendererTest, ListsAndScrollBarsReportTheUsersChoice)
     EXPECT_EQ(list->currentRow(), 2);
     EXPECT_EQ(clicks, 1);
 
+    // A folder list that moves into the chosen folder refills itself from its own handler.
+    ui::Control& dirs = form->add(ControlKind::FolderList, "Dir1");
+    dirs.setRect({6000, 1500, 3000, 3000});
+    dirs.setItems({"/", "home", "tmp"});
+    dirs.onChange = [&] {
+        if (dirs.listIndex() == 1)
+            dirs.setItems({"/", "home", "user", "other"});
+    };
+    auto* dirList = qobject_cast<QListWidget*>(widget(dirs));
+    QTest::mouseClick(dirList->viewport(), Qt::LeftButton, {},
+                      dirList->visualItemRect(dirList->item(1)).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dirList->count() == 4; }, 1000));
+    EXPECT_EQ(dirList->currentRow(), -1);
+
     // A range that runs below zero, as a picture smaller than its view gives.
     ui::Control& scroll = form->add(ControlKind::HScrollBar, "HScroll1");
     scroll.setRect({1500, 6000, 3000, 255});
