@@ -1,6 +1,6 @@
-// One QGuiApplication for the whole test program, on the offscreen platform: the services use
+// One QApplication for the whole test program, on the offscreen platform: the services use
 // Qt's plugins, event loops and D-Bus, which want an application object.
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ public:
     void SetUp() override
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_app.reset(); }
 
@@ -21,7 +21,7 @@ private:
     int m_argc = 1;
     char m_name[16] = "platform_tests";
     char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
+    std::unique_ptr<QApplication> m_app;
 };
 
 [[maybe_unused]] auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApp);

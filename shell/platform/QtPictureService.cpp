@@ -1,0 +1,89 @@
+#include "shell/platform/QtPictureService.h"
+
+#include "shell/platform/ImagePictureData.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+std::optional<ui::PictureKind> kindOfHeader(const QByteArray& h)
+{
+    auto starts = [&h](const char* magic, int size) { return h.startsWith(QByteArray(magic, size)); };
+    if (starts("BM", 2))
+        return ui::PictureKind::Bitmap;
+    if (starts("\xFF\xD8\xFF", 3))
+        return ui::PictureKind::Jpeg;
+    if (starts("GIF8", 4))
+        return ui::PictureKind::Gif;
+    if (starts("\x89PNG", 4))
+        return ui::PictureKind::Png;
+    if (starts("\0\0\1\0", 4))
+        return ui::PictureKind::Icon;
+    if (starts("\0\0\2\0", 4))
+        return ui::PictureKind::Cursor;
+    return std::nullopt;
+}
+
+// The hotspot of a cursor file's first image: the two words after its size and colour count.
+QPoint cursorHotspot(const QByteArray& h)
+{
+    auto word = [&h](int at) {
+        return static_cast<int>(static_cast<unsigned char>(h[at]) | (static_cast<unsigned char>(h[at + 1]) << 8));
+    };
+    return h.size() >= 14 ? QPoint(word(10), word(12)) : QPoint();
+}
+
+base::Error loadError(const std::string& path, const std::string& why)
+{
+    return {"cannot read the picture \"" + path + "\": " + why};
+}
+
+} // namespace
+
+base::Result<ui::Picture> QtPictureService::load(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return loadError(path, file.errorString().toStdString());
+    const QByteArray header = file.peek(22);
+    const std::optional<ui::PictureKind> kind = kindOfHeader(header);
+    if (!kind)
+        return loadError(path, "not a bitmap, JPEG, GIF, PNG, icon or cursor file");
+
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return loadError(path, reader.errorString().toStdString());
+    std::optional<QPoint> hotspot;
+    if (*kind == ui::PictureKind::Cursor)
+        hotspot = cursorHotspot(header);
+    return ui::Picture(std::make_shared<ImagePictureData>(std::move(image), *kind, path, hotspot));
+}
+
+base::Status QtPictureService::save(const ui::Picture& picture, const std::string& path)
+{
+    const auto* data = dynamic_cast<const ImagePictureData*>(picture.data());
+    if (!data || data->image().isNull())
+        return base::Error{"there is no loaded picture to save to \"" + path + "\""};
+    const bool icon = data->kind() == ui::PictureKind::Icon || data->kind() == ui::PictureKind::Cursor;
+
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return base::Error{"cannot write \"" + path + "\": " + file.errorString().toStdString()};
+    if (!data->image().save(&file, icon ? "ICO" : "BMP")) {
+        file.cancelWriting();
+        return base::Error{"cannot write \"" + path + "\": the picture could not be encoded"};
+    }
+    if (!file.commit())
+        return base::Error{"cannot write \"" + path + "\": " + file.errorString().toStdString()};
+    return {};
+}
+
+} // namespace platform

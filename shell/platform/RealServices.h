@@ -1,0 +1,39 @@
+// Every real host service, owned in one place, handed to the shell's parts as Services.
+// Needs a QApplication (the dialogs are widgets) that outlives it.
+#pragma once
+
+#include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/LogindPowerService.h"
+#include "shell/platform/PosixHostNames.h"
+#include "shell/platform/QtDialogService.h"
+#include "shell/platform/QtPictureService.h"
+#include "shell/platform/QtPrinter.h"
+#include "shell/platform/QtScreenServices.h"
+#include "shell/platform/QtSoundPlayer.h"
+#include "shell/platform/Services.h"
+
+namespace platform {
+
+class RealServices {
+public:
+    RealServices(ui::Application& app, std::string programFolder);
+    RealServices(const RealServices&) = delete;
+    RealServices& operator=(const RealServices&) = delete;
+
+    Services& services() { return m_services; }
+
+private:
+    QtPrinter m_printer;
+    QtDialogService m_dialogs{m_printer};
+    QtPictureService m_pictures;
+    DetachedProgramStarter m_programs;
+    QtSoundPlayer m_sound;
+    LogindPowerService m_power;
+    PosixHostNames m_names;
+    QtCursorService m_cursor;
+    QtDisplayService m_display;
+    ImmediateProgramEnd m_end;
+    Services m_services;
+};
+
+} // namespace platform
