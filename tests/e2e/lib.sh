@@ -83,6 +83,8 @@ e2e_drag() {
   local x1=$1 y1=$2 x2=$3 y2=$4 step
   xdotool mousemove --sync "$x1" "$y1" mousedown 1
   xdotool mousemove --sync $((x1 + 1)) $((y1 + 1))
+  # Let the program see that first move on its own: a busy program merges queued moves.
+  sleep 0.3
   for step in 1 2 3 4; do
     xdotool mousemove --sync $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
   done
