@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The installed reset tool, clicked on a private Xvfb, rewrites the twelve settings files of
+# the folder it lives in and ends.
+#   cfgreset.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/games-lib.sh"
+build=$1
+
+folder=$(install_program_folder "$build")
+sys=$folder/sys
+printf '"editor","/usr/bin/editor --new-window"\r\n' >"$sys/sys1.misys"
+printf '"1","/home/me/picture.png"\r\n' >"$sys/sysbgp.misys"
+rm -f "$sys/mes.misys" "$sys/sys4.misys"
+
+start_xvfb
+"$sys/cfgreset" &
+tool=$!
+window=$(wait_for_window "$tool")
+screenshot cfgreset
+# The button: 120, 1560; 5175 × 375 twips inside the window.
+click_in_window "$window" $(((120 + 5175 / 2) / 15)) $(((1560 + 375 / 2) / 15))
+wait_for_exit "$tool" 10 || fail "the tool did not end after the reset"
+
+expect_bytes "$sys/mes.misys" '"",1\r\n'
+expect_bytes "$sys/sys1.misys" '" no","no path"\r\n'
+for n in 2 3 4 5 6; do expect_bytes "$sys/sys$n.misys" '"no","no path"\r\n'; done
+for w in sysbgf1 sysbgf2 sysbgab1 sysbgab2 sysbgp; do expect_bytes "$sys/$w.misys" '"0","no path"\r\n'; done
+echo "cfgreset: the twelve files were reset"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The installed screen saver stays up through a key, a mouse move and a press on its counter,
+# and ends on a left click on the bare window.
+#   saver.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/games-lib.sh"
+build=$1
+
+folder=$(install_program_folder "$build")
+start_xvfb
+"$folder/usr/saver.exe" &
+saver=$!
+wait_for_window "$saver" >/dev/null
+sleep 1.5
+screenshot saver
+
+xdotool key space Escape
+xdotool mousemove 100 300 mousemove 700 500
+# The counter band: 0, 5280; 15255 × 1455 twips.
+xdotool mousemove 512 $(((5280 + 1455 / 2) / 15)) click 1
+sleep 1
+kill -0 "$saver" 2>/dev/null || fail "the saver ended on a key, a move or a press on its counter"
+
+xdotool mousemove 300 600 click 1
+wait_for_exit "$saver" 5 || fail "the saver did not end on a click on the window"
+echo "saver: ended on a click on the window only"
