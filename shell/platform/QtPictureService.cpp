@@ -1,12 +1,11 @@
 #include "shell/platform/QtPictureService.h"
 
-#include "shell/platform/ImagePictureData.h"
+#include "ui/qt/Pictures.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QSaveFile>
 
-#include <memory>
 
 namespace platform {
 
@@ -64,12 +63,12 @@ base::Result<ui::Picture> QtPictureService::load(const std::string& path)
     std::optional<QPoint> hotspot;
     if (*kind == ui::PictureKind::Cursor)
         hotspot = cursorHotspot(header);
-    return ui::Picture(std::make_shared<ImagePictureData>(std::move(image), *kind, path, hotspot));
+    return ui::qt::QtPictureData::make(std::move(image), *kind, path, hotspot);
 }
 
 base::Status QtPictureService::save(const ui::Picture& picture, const std::string& path)
 {
-    const auto* data = dynamic_cast<const ImagePictureData*>(picture.data());
+    const auto* data = dynamic_cast<const ui::qt::QtPictureData*>(picture.data());
     if (!data || data->image().isNull())
         return base::Error{"there is no loaded picture to save to \"" + path + "\""};
     const bool icon = data->kind() == ui::PictureKind::Icon || data->kind() == ui::PictureKind::Cursor;

@@ -1,4 +1,4 @@
-// Loads pictures with QImageReader (bitmap, JPEG, GIF, PNG, icon and cursor files; the kind is
+// Loads pictures with QImageReader into the renderer's QtPictureData (bitmap, JPEG, GIF, PNG, icon and cursor files; the kind is
 // decided by the file's first bytes, not its name) and saves them as a bitmap, or as an icon
 // when the picture came from an icon or cursor file. A save goes to a temporary file that
 // replaces the target only when complete.

@@ -1,7 +1,7 @@
 // Pictures: files of every kind written by the test with QImage (and a cursor made from an
 // icon's bytes), loaded, then saved as a bitmap or an icon; plus the print and dialog pieces
 // that work without a person.
-#include "shell/platform/ImagePictureData.h"
+#include "ui/qt/Pictures.h"
 #include "shell/platform/QtDialogService.h"
 #include "shell/platform/QtPictureService.h"
 #include "shell/platform/QtPrinter.h"
@@ -127,12 +127,12 @@ TEST(QtPictureService, LoadsEveryKindByContent)
         EXPECT_EQ(loaded->widthPixels(), 20) << c.name;
         EXPECT_EQ(loaded->heightPixels(), 12) << c.name;
         EXPECT_EQ(loaded->source(), path);
-        const auto* data = dynamic_cast<const platform::ImagePictureData*>(loaded->data());
+        const auto* data = dynamic_cast<const ui::qt::QtPictureData*>(loaded->data());
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->hotspot().has_value(), c.kind == ui::PictureKind::Cursor) << c.name;
     }
     const auto cursor = pictures.load(tmp.file("a.cur"));
-    EXPECT_EQ(*dynamic_cast<const platform::ImagePictureData*>(cursor->data())->hotspot(), QPoint(3, 7));
+    EXPECT_EQ(*dynamic_cast<const ui::qt::QtPictureData*>(cursor->data())->hotspot(), QPoint(3, 7));
 }
 
 TEST(QtPictureService, TheShippedCursorIsAnArrowWithItsTipAsHotspot)
@@ -141,7 +141,7 @@ TEST(QtPictureService, TheShippedCursorIsAnArrowWithItsTipAsHotspot)
     const auto cursor = pictures.load(std::string(MIREL_ASSETS_DIR) + "/defl.cur");
     ASSERT_TRUE(cursor.ok()) << cursor.error().message;
     EXPECT_EQ(cursor->kind(), ui::PictureKind::Cursor);
-    const auto* data = dynamic_cast<const platform::ImagePictureData*>(cursor->data());
+    const auto* data = dynamic_cast<const ui::qt::QtPictureData*>(cursor->data());
     EXPECT_EQ(data->image().size(), QSize(32, 32));
     EXPECT_EQ(data->hotspot(), QPoint(0, 0));
     EXPECT_EQ(qAlpha(data->image().pixel(0, 0)), 255);   // the tip is drawn
