@@ -11,21 +11,8 @@ catchgame=$2
 seconds=${3:-30}
 budget=${4:-2}
 
-display=
-for n in $(seq 90 140); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
-done
-[[ -n $display ]] || { echo "cpu-share: no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x16 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../../tests/e2e/lib.sh"
+e2e_start_xvfb
 
 clock_ticks=$(getconf CLK_TCK)
 # utime + stime of a process, in clock ticks (fields 14 and 15; the name in field 2 has no spaces).
@@ -46,17 +33,19 @@ measure() {
 status=0
 
 "$saver" >/dev/null 2>&1 &
-pids+=($!)
+saver_pid=$!
+e2e_track "$saver_pid"
 sleep 2
-measure saver "${pids[-1]}" || status=1
-kill "${pids[-1]}"
+measure saver "$saver_pid" || status=1
+kill "$saver_pid"
 
 "$catchgame" >/dev/null 2>&1 &
-pids+=($!)
+catch_pid=$!
+e2e_track "$catch_pid"
 sleep 2
 # The start window is centred; its title picture, which starts a game, is just below the middle.
 xdotool mousemove 512 400 click 1
 sleep 1
-measure tinyplay1 "${pids[-1]}" || status=1
+measure tinyplay1 "$catch_pid" || status=1
 
 exit $status

@@ -12,14 +12,15 @@ printf '"editor","/usr/bin/editor --new-window"\r\n' >"$sys/sys1.misys"
 printf '"1","/home/me/picture.png"\r\n' >"$sys/sysbgp.misys"
 rm -f "$sys/mes.misys" "$sys/sys4.misys"
 
-start_xvfb
+e2e_start_xvfb
 "$sys/cfgreset" &
 tool=$!
-window=$(wait_for_window "$tool")
-screenshot cfgreset
+e2e_track "$tool"
+window=$(e2e_wait_window "設定ファイル初期化  deskpane用")
+e2e_screenshot cfgreset
 # The button: 120, 1560; 5175 × 375 twips inside the window.
 click_in_window "$window" $(((120 + 5175 / 2) / 15)) $(((1560 + 375 / 2) / 15))
-wait_for_exit "$tool" 10 || fail "the tool did not end after the reset"
+wait_for_exit "$tool" 10 || e2e_fail "the tool did not end after the reset"
 
 expect_bytes "$sys/mes.misys" '"",1\r\n'
 expect_bytes "$sys/sys1.misys" '" no","no path"\r\n'

@@ -7,20 +7,21 @@ source "$(dirname "$0")/games-lib.sh"
 build=$1
 
 folder=$(install_program_folder "$build")
-start_xvfb
+e2e_start_xvfb
 "$folder/usr/saver.exe" &
 saver=$!
-wait_for_window "$saver" >/dev/null
+e2e_track "$saver"
+e2e_wait_window main >/dev/null
 sleep 1.5
-screenshot saver
+e2e_screenshot saver
 
 xdotool key space Escape
 xdotool mousemove 100 300 mousemove 700 500
 # The counter band: 0, 5280; 15255 × 1455 twips.
-xdotool mousemove 512 $(((5280 + 1455 / 2) / 15)) click 1
+e2e_click 512 $(((5280 + 1455 / 2) / 15))
 sleep 1
-kill -0 "$saver" 2>/dev/null || fail "the saver ended on a key, a move or a press on its counter"
+kill -0 "$saver" 2>/dev/null || e2e_fail "the saver ended on a key, a move or a press on its counter"
 
-xdotool mousemove 300 600 click 1
-wait_for_exit "$saver" 5 || fail "the saver did not end on a click on the window"
+e2e_click 300 600
+wait_for_exit "$saver" 5 || e2e_fail "the saver did not end on a click on the window"
 echo "saver: ended on a click on the window only"
