@@ -21,6 +21,8 @@ constexpr FontMapping kMappings[] = {
     {"OCR A Extended", "OCRA", "OCRABold"},
     {"Times New Roman", "Liberation Serif", nullptr},
     {"Lucida Console", "Liberation Mono", nullptr},
+    // The screen saver's counter: a face of machine-readable figures, like OCR A.
+    {"Westminster", "OCRA", "OCRABold"},
 };
 
 } // namespace

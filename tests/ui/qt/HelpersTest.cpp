@@ -67,6 +67,7 @@ TEST(Fonts, SystemNamesMapOntoHostFamiliesThatExist)
         {"OCR A Extended", true, "OCRABold"},
         {"Times New Roman", true, "Liberation Serif"},
         {"Lucida Console", false, "Liberation Mono"},
+        {"Westminster", true, "OCRABold"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hostFamily(c.name, c.bold), QString::fromUtf8(c.family)) << c.name;
