@@ -1,0 +1,22 @@
+// mirel: the shell. Shows the boot window; two seconds later the start-up sequence builds both
+// screens from the settings files beside the program and shows Screen 1.
+#include "settings/ProgramFolder.h"
+#include "shell/platform/RealServices.h"
+#include "shell/startup/Shell.h"
+#include "ui/qt/Runtime.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    ui::qt::Runtime runtime(argc, argv);
+    base::Result<std::string> folder = settings::executableFolder();
+    if (!folder) {
+        std::cerr << "mirel: cannot find the program folder: " << folder.error().message << '\n';
+        return 1;
+    }
+    platform::RealServices services(runtime.application(), folder.value());
+    startup::Shell shell(services.services());
+    shell.start();
+    return runtime.exec();
+}

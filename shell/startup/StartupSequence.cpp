@@ -1,0 +1,174 @@
+#include "shell/startup/StartupSequence.h"
+
+#include "settings/Settings.h"
+#include "shell/desktop/PanelTable.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace startup {
+
+namespace {
+
+using desktop::Screen;
+using desktop::ScreenId;
+
+// The panels that take the active-window picture from the menu panel, per screen.
+const std::vector<std::string> kActivePanelsOne = {
+    "Picture2", "Picture3", "Picture4", "Picture5",  "Picture6", "Picture7",
+    "Picture8", "Picture9", "Picture10", "Picture12", "Picture13"};
+const std::vector<std::string> kActivePanelsTwo = {
+    "Picture4", "Picture5", "Picture6", "Picture7", "Picture8",
+    "Picture9", "Picture10", "Picture12", "Picture13"};
+
+enum class Target { ScreenOne, ScreenTwo, ActiveOne, ActiveTwo, Taskbars };
+
+struct WallpaperStep {
+    settings::Wallpaper file;
+    const char* holder;   // the boot window's hidden box that carries the path
+    const char* pageBox;  // the wallpaper page's path box on both screens
+    Target target;
+};
+
+constexpr WallpaperStep kWallpaperSteps[] = {
+    {settings::Wallpaper::ScreenOne, "Text1", "Text2", Target::ScreenOne},
+    {settings::Wallpaper::ScreenTwo, "Text4", "Text3", Target::ScreenTwo},
+    {settings::Wallpaper::ScreenOneWindows, "Text2", "Text4", Target::ActiveOne},
+    {settings::Wallpaper::ScreenTwoWindows, "Text5", "Text5", Target::ActiveTwo},
+    {settings::Wallpaper::Taskbar, "Text3", "Text6", Target::Taskbars},
+};
+
+std::string shortestDecimal(float value)
+{
+    // Plain decimal notation with the fewest decimals that still read back as the same value.
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value)
+            break;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string displayModeText(const platform::DisplayMetrics& m)
+{
+    const float width = static_cast<float>(m.widthTwips) / static_cast<float>(m.twipsPerPixelX);
+    const float height = static_cast<float>(m.heightTwips) / static_cast<float>(m.twipsPerPixelY);
+    return shortestDecimal(width) + " × " + shortestDecimal(height);
+}
+
+bool StartupSequence::run()
+{
+    if (!checkDisplay())
+        return false;
+    readLauncherSlots();
+    readMessage();
+    placePanels();
+    applyPictures();
+    playStartSound();
+    m_boot.close();
+    m_screens.one().form().show();
+    return true;
+}
+
+bool StartupSequence::checkDisplay()
+{
+    if (displayModeText(m_services.display.metrics()) == kRequiredDisplay)
+        return true;
+    m_services.end.endNow();
+    return false;
+}
+
+void StartupSequence::readLauncherSlots()
+{
+    for (int n = 1; n <= settings::slotCount; ++n) {
+        const settings::SlotRecord slot = settings::readSlot(m_services.programFolder, n);
+        const std::string index = std::to_string(n);
+        for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
+            Screen& screen = m_screens.screen(id);
+            screen.control("pat" + index).setText(slot.path);
+            screen.control("laun" + index).setCaption(slot.name);
+        }
+        for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
+            Screen& screen = m_screens.screen(id);
+            screen.control("Text" + std::to_string(6 + n)).setText(slot.name);
+            screen.control("Text" + std::to_string(12 + n)).setText(slot.path);
+        }
+    }
+}
+
+void StartupSequence::readMessage()
+{
+    const settings::MessageRecord message = settings::readMessage(m_services.programFolder);
+    Screen& one = m_screens.one();
+    if (message.showsAtStart())
+        one.control("mesb").setText(message.message);
+    else
+        one.control("Picture11").hide();
+}
+
+void StartupSequence::placePanels()
+{
+    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
+        Screen& screen = m_screens.screen(id);
+        for (const desktop::PanelSpec& panel : desktop::panelTable()) {
+            if (panel.placedAtStart && desktop::existsOn(panel.screens, id))
+                screen.control(panel.name).move(panel.firstPlace.x, panel.firstPlace.y);
+        }
+    }
+}
+
+void StartupSequence::applyPictures()
+{
+    for (const WallpaperStep& step : kWallpaperSteps) {
+        const settings::WallpaperRecord record =
+            settings::readWallpaper(m_services.programFolder, step.file);
+        ui::Control& holder = m_boot.holder(step.holder);
+        holder.setText(record.path);
+        if (record.shown) {
+            auto load = [&]() -> ui::Picture {
+                base::Result<ui::Picture> picture = m_services.pictures.load(holder.text());
+                if (picture)
+                    return picture.value();
+                std::cerr << "mirel: keeping the default look: " << picture.error().message << '\n';
+                return {};
+            };
+            switch (step.target) {
+            case Target::ScreenOne:
+                m_screens.one().form().surface().setPicture(load());
+                break;
+            case Target::ScreenTwo:
+                m_screens.two().form().surface().setPicture(load());
+                break;
+            case Target::ActiveOne:
+            case Target::ActiveTwo: {
+                const bool one = step.target == Target::ActiveOne;
+                Screen& screen = one ? m_screens.one() : m_screens.two();
+                ui::Control& menu = screen.control("menuber");
+                menu.setPicture(load());
+                for (const std::string& panel : one ? kActivePanelsOne : kActivePanelsTwo)
+                    screen.control(panel).setPicture(menu.picture());
+                break;
+            }
+            case Target::Taskbars:
+                m_screens.one().control("Picture1").setPicture(load());
+                m_screens.two().control("Picture1").setPicture(load());
+                break;
+            }
+        }
+        for (ScreenId id : {ScreenId::One, ScreenId::Two})
+            m_screens.screen(id).control(step.pageBox).setText(record.path);
+    }
+}
+
+void StartupSequence::playStartSound()
+{
+    m_services.sound.play(m_services.path(kStartSound),
+                          platform::soundflags::async | platform::soundflags::noDefault);
+}
+
+} // namespace startup

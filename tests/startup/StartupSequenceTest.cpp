@@ -1,0 +1,212 @@
+#include "shell/startup/StartupSequence.h"
+#include "tests/startup/StartupTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using startuptest::StartedShell;
+using startuptest::writeBytes;
+
+TEST(DisplayModeText, IsTheShortestTextOfEachSide)
+{
+    struct Case {
+        platform::DisplayMetrics metrics;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{15360, 11520, 15, 15}, "1024 × 768"},
+        {{12288, 9216, 12, 12}, "1024 × 768"},  // another dpi, the same pixels
+        {{15360, 9000, 15, 15}, "1024 × 600"},
+        {{19200, 15360, 15, 15}, "1280 × 1024"},
+        {{15361, 11520, 15, 15}, "1024.0667 × 768"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(startup::displayModeText(c.metrics), c.text);
+}
+
+TEST(StartupSequence, NothingHappensBeforeTwoSecondsThenScreenOneShows)
+{
+    StartedShell s;
+    s.shell.start();
+    ui::Form& boot = s.shell.bootWindow()->form();
+    EXPECT_TRUE(boot.isVisible());
+    s.fake.clock.advance(1999);
+    EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::One));
+    EXPECT_TRUE(s.fake.sound.played().empty());
+
+    s.fake.clock.advance(1);
+    EXPECT_TRUE(boot.isUnloaded());
+    EXPECT_TRUE(s.one().isVisible());
+    EXPECT_FALSE(s.two().isVisible()) << "Screen 2 is built but stays hidden";
+    EXPECT_FALSE(s.fake.end.ended());
+
+    s.fake.clock.advance(60000);
+    EXPECT_EQ(s.fake.sound.played().size(), 1u) << "the sequence runs once";
+}
+
+TEST(StartupSequence, AWrongDisplayEndsTheProgramWithNothingReadWrittenOrPlayed)
+{
+    for (auto [width, height] : {std::pair{1024, 600}, std::pair{1280, 1024}}) {
+        StartedShell s;
+        writeBytes(s.fake.path("\\sys\\sysbgf1.misys"), "\"1\",\"/pictures/a.bmp\"\r\n");
+        s.fake.display.setPixels(width, height);
+        s.startAndWait();
+        EXPECT_TRUE(s.fake.end.ended());
+        EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::One));
+        EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::Two));
+        EXPECT_TRUE(s.fake.sound.played().empty());
+        // The boot window's own pointer picture is the only load.
+        EXPECT_EQ(s.fake.pictures.loads(), std::vector<std::string>{s.fake.path("\\usr\\defl.cur")});
+        EXPECT_EQ(startuptest::readBytes(s.fake.path("\\sys\\sysbgf1.misys")),
+                  "\"1\",\"/pictures/a.bmp\"\r\n");
+    }
+}
+
+TEST(StartupSequence, InitialSettingsGiveTheFreshDesktop)
+{
+    StartedShell s;
+    s.startAndWait();
+    for (ui::Form* screen : {&s.one(), &s.two()}) {
+        EXPECT_EQ(screen->get("laun1").caption(), " no");
+        EXPECT_EQ(screen->get("Text7").text(), " no");
+        for (int n = 2; n <= 6; ++n) {
+            EXPECT_EQ(screen->get("laun" + std::to_string(n)).caption(), "no");
+            EXPECT_EQ(screen->get("pat" + std::to_string(n)).text(), "no path");
+            EXPECT_EQ(screen->get("Text" + std::to_string(12 + n)).text(), "no path");
+        }
+        for (int box = 2; box <= 6; ++box)
+            EXPECT_EQ(screen->get("Text" + std::to_string(box)).text(), "no path");
+        EXPECT_TRUE(screen->surface().picture().isNull());
+        EXPECT_TRUE(screen->get("Picture1").picture().isNull());
+    }
+    ui::Control& messenger = s.one().get("Picture11");
+    EXPECT_TRUE(messenger.isVisible());
+    EXPECT_EQ(messenger.rect(), (ui::Rect{6480, 4560, 4020, 2415}));
+    EXPECT_EQ(s.one().get("mesb").text(), "");
+    EXPECT_EQ(s.one().get("Picture5").rect().left, 10340);
+    EXPECT_EQ(s.two().get("Picture13").rect().top, 4800);
+}
+
+TEST(StartupSequence, TheMessageFileDecidesTheMessenger)
+{
+    struct Case {
+        const char* bytes;
+        bool visible;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"\"see you, tomorrow\",1\r\n", true, "see you, tomorrow"},
+        {"\"line one\r\nline two\",1\r\n", true, "line one\r\nline two"},
+        {"\"kept\",0\r\n", false, ""},
+        {"\"kept\",2\r\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        StartedShell s;
+        writeBytes(s.fake.path("\\sys\\mes.misys"), c.bytes);
+        s.startAndWait();
+        EXPECT_EQ(s.one().get("Picture11").isVisible(), c.visible) << c.bytes;
+        EXPECT_EQ(s.one().get("mesb").text(), c.text) << c.bytes;
+    }
+}
+
+TEST(StartupSequence, ActiveWallpaperOfScreenOneGoesToItsMenuAndPanelsOnly)
+{
+    StartedShell s;
+    s.fake.pictures.addPicture("/pictures/active.bmp", 64, 48);
+    writeBytes(s.fake.path("\\sys\\sysbgab1.misys"), "\"1\",\"/pictures/active.bmp\"\r\n");
+    s.startAndWait();
+
+    const ui::Picture& menu = s.one().get("menuber").picture();
+    ASSERT_FALSE(menu.isNull());
+    EXPECT_EQ(menu.source(), "/pictures/active.bmp");
+    for (const char* panel : {"Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Picture7",
+                              "Picture8", "Picture9", "Picture10", "Picture12", "Picture13"})
+        EXPECT_EQ(s.one().get(panel).picture(), menu) << panel;
+    EXPECT_TRUE(s.one().get("Picture11").picture().isNull());
+    EXPECT_TRUE(s.one().get("Picture1").picture().isNull());
+    EXPECT_TRUE(s.one().surface().picture().isNull());
+    EXPECT_TRUE(s.two().get("menuber").picture().isNull());
+    EXPECT_TRUE(s.two().get("Picture4").picture().isNull());
+    for (ui::Form* screen : {&s.one(), &s.two()})
+        EXPECT_EQ(screen->get("Text4").text(), "/pictures/active.bmp");
+}
+
+TEST(StartupSequence, EachWallpaperReachesItsOwnTargets)
+{
+    StartedShell s;
+    s.fake.pictures.addPicture("/p/one.jpg", 1024, 768);
+    s.fake.pictures.addPicture("/p/two.jpg", 1024, 768);
+    s.fake.pictures.addPicture("/p/bar.bmp", 1025, 80);
+    writeBytes(s.fake.path("\\sys\\sysbgf1.misys"), "\"1\",\"/p/one.jpg\"\r\n");
+    writeBytes(s.fake.path("\\sys\\sysbgf2.misys"), "\"1\",\"/p/two.jpg\"\r\n");
+    writeBytes(s.fake.path("\\sys\\sysbgp.misys"), "\"1\",\"/p/bar.bmp\"\r\n");
+    writeBytes(s.fake.path("\\sys\\sysbgab2.misys"), "\"0\",\"/p/one.jpg\"\r\n");
+    s.startAndWait();
+
+    EXPECT_EQ(s.one().surface().picture().source(), "/p/one.jpg");
+    EXPECT_EQ(s.two().surface().picture().source(), "/p/two.jpg");
+    EXPECT_EQ(s.one().get("Picture1").picture().source(), "/p/bar.bmp");
+    EXPECT_EQ(s.two().get("Picture1").picture().source(), "/p/bar.bmp");
+    EXPECT_TRUE(s.two().get("menuber").picture().isNull()) << "flag 0 keeps the default look";
+    EXPECT_EQ(s.two().get("Text5").text(), "/p/one.jpg");
+    EXPECT_EQ(s.shell.bootWindow()->form().get("Text3").text(), "/p/bar.bmp");
+}
+
+TEST(StartupSequence, BrokenSettingsAndPicturesNeverStopTheStart)
+{
+    StartedShell s(/*initialSettings=*/false);
+    writeBytes(s.fake.path("\\sys\\sys3.misys"), "\"only one field\r\n");
+    writeBytes(s.fake.path("\\sys\\mes.misys"), "garbage");
+    writeBytes(s.fake.path("\\sys\\sysbgf1.misys"), "\"1\",\"/nowhere/missing.bmp\"\r\n");
+    writeBytes(s.fake.path("\\sys\\sysbgf2.misys"), "\"yes\",\"/p/x.bmp\"\r\n");
+    s.startAndWait();
+
+    EXPECT_TRUE(s.one().isVisible());
+    EXPECT_EQ(s.one().get("laun3").caption(), "no");
+    EXPECT_EQ(s.one().get("laun1").caption(), "no") << "a missing slot file gives the empty values";
+    EXPECT_TRUE(s.one().get("Picture11").isVisible()) << "an unreadable message file gives flag 1";
+    EXPECT_TRUE(s.one().surface().picture().isNull());
+    EXPECT_EQ(s.one().get("Text2").text(), "/nowhere/missing.bmp");
+}
+
+// Records what the screens look like at the moment the start sound is asked for.
+class WatchingSound final : public platform::SoundPlayer {
+public:
+    std::function<void()> onPlay;
+    bool play(const std::string&, int flags) override
+    {
+        m_flags = flags;
+        if (onPlay)
+            onPlay();
+        return true;
+    }
+    int m_flags = 0;
+};
+
+TEST(StartupSequence, TheStartSoundIsAskedForBeforeScreenOneShowsAndNotWaitedFor)
+{
+    fakes::FakeServices fake;
+    startuptest::writeInitialSettings(fake);
+    WatchingSound sound;
+    platform::Services services = fake.services();
+    platform::Services watched{services.app,   services.programFolder, services.dialogs,
+                               services.printer, services.pictures,    services.programs,
+                               sound,          services.power,         services.names,
+                               services.cursor, services.display,      services.end};
+    startup::Shell shell(watched);
+    bool screenOneShowing = true;
+    bool bootShowing = false;
+    sound.onPlay = [&] {
+        screenOneShowing = shell.screens().one().form().isVisible();
+        bootShowing = shell.bootWindow()->form().isVisible();
+    };
+    shell.start();
+    fake.clock.advance(2000);
+    EXPECT_FALSE(screenOneShowing);
+    EXPECT_TRUE(bootShowing);
+    EXPECT_EQ(sound.m_flags, platform::soundflags::async | platform::soundflags::noDefault);
+    EXPECT_TRUE(shell.screens().one().form().isVisible());
+}
+
+} // namespace
