@@ -21,12 +21,13 @@ std::string escaped(const std::string& text)
 
 } // namespace
 
-void dump(std::ostream& out, const ui::Form& form)
+void dump(std::ostream& out, const ui::Form& form, const std::string& program)
 {
+    const std::string formName = program.empty() ? form.name() : program + ":" + form.name();
     for (const ui::Control* c : form.allControls()) {
         const bool textual = c->kind() == ui::ControlKind::TextBox;
         const ui::Rect r = c->rect();
-        out << form.name() << '\t' << c->name() << '\t' << ui::kindName(c->kind()) << '\t'
+        out << formName << '\t' << c->name() << '\t' << ui::kindName(c->kind()) << '\t'
             << r.left << '\t' << r.top << '\t' << r.width << '\t' << r.height << '\t'
             << (c->isVisible() ? 1 : 0) << '\t' << escaped(textual ? c->text() : c->caption())
             << '\n';

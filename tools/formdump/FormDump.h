@@ -1,4 +1,4 @@
-// One tab-separated line per control of a form: form, name, kind, left, top, width, height,
+// One tab-separated line per control of a form: form (see below), name, kind, left, top, width, height,
 // visible (1/0, the control's own flag), and the caption (or, for a text box, the text) with
 // tabs and line breaks written as \t, \r and \n.
 #pragma once
@@ -9,6 +9,8 @@
 
 namespace formdump {
 
-void dump(std::ostream& out, const ui::Form& form);
+// Forms of the other programs are named with the program first ("tinyplay1:main"), since
+// their form names repeat the shell's.
+void dump(std::ostream& out, const ui::Form& form, const std::string& program = {});
 
 } // namespace formdump
