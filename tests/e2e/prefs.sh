@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The settings and shutdown panels in the installed shell on a real X server: "起動しない" on the
+# other-settings page rewrites the message file, "on" shows the logo, and "shutdown Mirel" ends
+# the shell.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+build=$1
+work=$(mktemp -d)
+folder="$work/mirel"
+out="$work/out"
+trap 'e2e_cleanup; rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$folder" >/dev/null
+[[ -x "$folder/mirel" ]] || e2e_fail "the install has no mirel"
+
+# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
+centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
+
+e2e_start_xvfb
+"$folder/mirel" >"$out" 2>&1 &
+e2e_track $!
+pid=$!
+e2e_wait_window main 30 >/dev/null
+
+# The messenger (6480, 4560) lies above both panels: close it first.
+e2e_click $(centre 10080 4560 375 375)
+# "Menu" in the taskbar (0, 10440), then "mi control" in the menu panel (13200, 7440).
+e2e_click $(centre 13080 10800 2175 375)
+e2e_click $(centre 13320 9000 1935 375)
+# The selector "その他" in the settings panel (3000, 1920); the page lies at (5280, 2760).
+e2e_click $(centre 3120 4320 1935 375)
+e2e_click $(centre 11040 4440 1215 255)   # nkido
+for _ in $(seq 100); do
+  [[ "$(od -An -c "$folder/sys/mes.misys" | tr -d ' \n')" == '"",0\r\n' ]] && break
+  sleep 0.1
+done
+[[ "$(od -An -c "$folder/sys/mes.misys" | tr -d ' \n')" == '"",0\r\n' ]] ||
+  e2e_fail "the message file holds: $(od -An -c "$folder/sys/mes.misys")"
+
+e2e_click $(centre 10560 3000 735 255)    # logon
+sleep 0.5
+e2e_screenshot prefs-logo-shown
+
+# Close the settings panel, which lies above the shutdown panel, then "shutdown Mirel".
+e2e_click $(centre 12240 1920 375 375)
+e2e_click $(centre 13080 10800 2175 375)
+e2e_click $(centre 13320 9960 1935 375)
+e2e_click $(centre 6240 4920 3855 375)
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  e2e_screenshot prefs-shutdown-failed
+  e2e_fail "the shell did not end after shutdown Mirel"
+fi
+echo "prefs e2e: ok"
