@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed shell on a private Xvfb: at 1024x768x16 the boot window shows, Screen 1 follows
-# about two seconds later with the registered wallpaper at its top-left, and stays; at
+# about two seconds later with the registered wallpaper at its top-left, and stays; "Reboot
+# Mirel" brings a new shell, "shutdown Mirel" ends it; at
 # 1280x1024 the program ends by itself with no screen shown.
 #   shell.sh BUILD_DIR
 set -euo pipefail
@@ -12,6 +13,8 @@ trap 'e2e_cleanup; rm -rf "$folder"' EXIT
 cmake --install "$build" --prefix "$folder" >/dev/null
 convert -size 240x120 xc:'#1060C0' "BMP3:$folder/wall.bmp"
 printf '"1","%s"\r\n' "$folder/wall.bmp" >"$folder/sys/sysbgf1.misys"
+# No messenger at start: it would lie over the shutdown panel.
+printf '"",0\r\n' >"$folder/sys/mes.misys"
 
 # --- the right display --------------------------------------------------------------------
 e2e_start_xvfb 1024x768x16
@@ -33,8 +36,47 @@ IFS=, read -r r g b <<<"$pixel"
 beyond=$(convert "$E2E_ARTIFACTS/shell-screen1.png" -format '%[fx:int(255*p{300,10}.b)],%[fx:int(255*p{300,10}.r)]' info:)
 [[ "$beyond" == "255,255" ]] || e2e_fail "the wallpaper is not drawn at its own size (pixel $beyond right of it)"
 echo "shell: Screen 1 showed after ${elapsed} ms with its wallpaper"
-kill $shell
+
+# Pixel places of what the person clicks, from the twips of the layout.
+menu_button=($(e2e_px $((10440 + 13080 + 2175 / 2 - 10440))) $(e2e_px $((10440 + 360 + 375 / 2))))
+menu_shutdown=($(e2e_px $((13200 + 120 + 1935 / 2))) $(e2e_px $((7440 + 2520 + 375 / 2))))
+shutdown_choice() { # top of the choice inside the shutdown panel → "x y"
+  echo "$(e2e_px $((6120 + 120 + 3855 / 2))) $(e2e_px $((4320 + $1 + 375 / 2)))"
+}
+open_shutdown_panel() {
+  e2e_click "${menu_button[@]}"
+  sleep 0.3
+  e2e_click "${menu_shutdown[@]}"
+  sleep 0.3
+}
+
+# "Reboot Mirel": the shell ends and the restart helper brings a new one with Screen 1.
+open_shutdown_panel
+e2e_screenshot shell-shutdown-panel
+e2e_click $(shutdown_choice 1080)
+for _ in $(seq 50); do kill -0 $shell 2>/dev/null || break; sleep 0.1; done
+kill -0 $shell 2>/dev/null && e2e_fail "the shell still runs after Reboot Mirel"
 wait $shell 2>/dev/null || true
+new_shell=
+for _ in $(seq 100); do
+  for pid in $(pgrep -x mirel || true); do
+    [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$folder/mirel" ]] && new_shell=$pid
+  done
+  [[ -n "$new_shell" ]] && break
+  sleep 0.1
+done
+[[ -n "$new_shell" ]] || e2e_fail "no new shell after Reboot Mirel"
+e2e_track "$new_shell"
+e2e_wait_window main 10 >/dev/null
+sleep 0.5
+echo "shell: Reboot Mirel brought a new shell ($shell → $new_shell) with Screen 1"
+
+# "shutdown Mirel": the shell ends at once.
+open_shutdown_panel
+e2e_click $(shutdown_choice 600)
+for _ in $(seq 30); do kill -0 "$new_shell" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$new_shell" 2>/dev/null && e2e_fail "the shell still runs after shutdown Mirel"
+echo "shell: shutdown Mirel ended the shell"
 e2e_cleanup
 
 # --- a display of another size ------------------------------------------------------------
