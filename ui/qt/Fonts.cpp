@@ -11,27 +11,39 @@ struct FontMapping {
     const char* name;
     const char* family;
     const char* boldFamily;  // a family of its own for the bold face, where the host has one
+    int stretch;             // width of the glyphs in percent of the host face's own
 };
 
 // The host's OCR A comes as two families, "OCRA" and "OCRABold"; the bold one is the real bold
-// face, which reads better than a bold made up from the regular one.
+// face, which reads better than a bold made up from the regular one. Its glyphs are wider than
+// the face the forms were laid out with: at full width a ten-letter caption such as "HTMLeditor"
+// overruns its 129-pixel button, so the face is drawn at 88 % of its width.
+constexpr int kOcrStretch = 88;
+
 constexpr FontMapping kMappings[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic", nullptr},
-    {"ＭＳ ゴシック", "IPAGothic", nullptr},
-    {"OCR A Extended", "OCRA", "OCRABold"},
-    {"Times New Roman", "Liberation Serif", nullptr},
-    {"Lucida Console", "Liberation Mono", nullptr},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", nullptr, 100},
+    {"ＭＳ ゴシック", "IPAGothic", nullptr, 100},
+    {"OCR A Extended", "OCRA", "OCRABold", kOcrStretch},
+    {"Times New Roman", "Liberation Serif", nullptr, 100},
+    {"Lucida Console", "Liberation Mono", nullptr, 100},
     // The screen saver's counter: a face of machine-readable figures, like OCR A.
-    {"Westminster", "OCRA", "OCRABold"},
+    {"Westminster", "OCRA", "OCRABold", kOcrStretch},
 };
+
+const FontMapping* mappingOf(const std::string& name)
+{
+    for (const FontMapping& m : kMappings)
+        if (name == m.name)
+            return &m;
+    return nullptr;
+}
 
 } // namespace
 
 QString hostFamily(const std::string& name, bool bold)
 {
-    for (const FontMapping& m : kMappings)
-        if (name == m.name)
-            return QString::fromUtf8(bold && m.boldFamily ? m.boldFamily : m.family);
+    if (const FontMapping* m = mappingOf(name))
+        return QString::fromUtf8(bold && m->boldFamily ? m->boldFamily : m->family);
     return QString::fromStdString(name);
 }
 
@@ -44,6 +56,8 @@ QFont toQFont(const ui::Font& font)
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    if (const FontMapping* m = mappingOf(font.name); m && m->stretch != 100)
+        f.setStretch(m->stretch);
     return f;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QBitmap>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,20 @@ TEST(Fonts, SystemNamesMapOntoHostFamiliesThatExist)
         EXPECT_EQ(info.family(), QString::fromUtf8(c.family)) << c.name;
     }
     EXPECT_EQ(hostFamily("Arial", false), QStringLiteral("Arial"));
+}
+
+TEST(Fonts, OcrCaptionsFitTheirButtons)
+{
+    // The longest captions of the taskbar and the menus, in the pixels their labels give the
+    // text inside a single border.
+    const std::pair<const char*, int> captions[] = {
+        {"HTMLeditor", 1935 / 15 - 2}, {"mi-browser", 1935 / 15 - 2},
+        {"shutdown Windows", 3855 / 15 - 2}};
+    const QFontMetrics metrics(toQFont(ui::Font{"OCR A Extended", 14.25, true}));
+    for (auto [caption, room] : captions)
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(caption)), room) << caption;
+    const QFontMetrics title(toQFont(ui::Font{"OCR A Extended", 36, true}));
+    EXPECT_LE(title.horizontalAdvance(QStringLiteral("Mirel screen saver")), 8655 / 15);
 }
 
 TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
