@@ -74,7 +74,8 @@ private:
     DialogSettings m_settings;
 };
 
-// "C:/a/b.txt" → "b.txt": the part after the last slash (or backslash).
+// "/home/u/b.txt" → "b.txt": the part after the last slash. The dialog answers with host paths,
+// where a backslash is an ordinary character of a file name.
 std::string fileTitleOf(const std::string& path);
 
 } // namespace platform

@@ -24,8 +24,10 @@ Runtime::Environment::Environment()
     setDefault("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (geteuid() == 0)
         setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The web engine needs this before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared OpenGL context (Qt::AA_ShareOpenGLContexts): making one at start loads the host's
+    // GL driver, on a machine without a GPU some 50 MiB of software rasteriser, before anything
+    // draws with it. The web engine, made when the browser is first used, renders without it
+    // through the software scene graph above.
 }
 
 Runtime::Runtime(int& argc, char** argv)
