@@ -3,10 +3,10 @@
 # the folder it lives in and ends.
 #   cfgreset.sh BUILD_DIR
 set -euo pipefail
-source "$(dirname "$0")/games-lib.sh"
+source "$(dirname "$0")/lib.sh"
 build=$1
 
-folder=$(install_program_folder "$build")
+folder=$(e2e_install "$build")
 sys=$folder/sys
 printf '"editor","/usr/bin/editor --new-window"\r\n' >"$sys/sys1.misys"
 printf '"1","/home/me/picture.png"\r\n' >"$sys/sysbgp.misys"
@@ -19,11 +19,11 @@ e2e_track "$tool"
 window=$(e2e_wait_window "設定ファイル初期化  deskpane用")
 e2e_screenshot cfgreset
 # The button: 120, 1560; 5175 × 375 twips inside the window.
-click_in_window "$window" $(((120 + 5175 / 2) / 15)) $(((1560 + 375 / 2) / 15))
-wait_for_exit "$tool" 10 || e2e_fail "the tool did not end after the reset"
+e2e_click_in_window "$window" $(((120 + 5175 / 2) / 15)) $(((1560 + 375 / 2) / 15))
+e2e_wait_exit "$tool" 10 || e2e_fail "the tool did not end after the reset"
 
-expect_bytes "$sys/mes.misys" '"",1\r\n'
-expect_bytes "$sys/sys1.misys" '" no","no path"\r\n'
-for n in 2 3 4 5 6; do expect_bytes "$sys/sys$n.misys" '"no","no path"\r\n'; done
-for w in sysbgf1 sysbgf2 sysbgab1 sysbgab2 sysbgp; do expect_bytes "$sys/$w.misys" '"0","no path"\r\n'; done
+e2e_expect_bytes "$sys/mes.misys" '"",1\r\n'
+e2e_expect_bytes "$sys/sys1.misys" '" no","no path"\r\n'
+for n in 2 3 4 5 6; do e2e_expect_bytes "$sys/sys$n.misys" '"no","no path"\r\n'; done
+for w in sysbgf1 sysbgf2 sysbgab1 sysbgab2 sysbgp; do e2e_expect_bytes "$sys/$w.misys" '"0","no path"\r\n'; done
 echo "cfgreset: the twelve files were reset"

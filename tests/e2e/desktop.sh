@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
-out=$(mktemp)
+out="$E2E_WORK/out"
 
 # The centre of a box given in twips (left top width height), in pixels: "x y".
 centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
@@ -74,6 +74,5 @@ sleep 0.5
 expect grey "$(probe easylink 120 630)" "a right press shows the Easy link panel at the mouse"
 expect white "$(probe easylink-corner 95 625)" "the panel starts at the mouse"
 
-rm -f "$out"
 [[ $failed == 0 ]] || e2e_fail "desktop: some checks failed"
 echo "desktop e2e: ok"

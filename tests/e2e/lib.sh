@@ -2,6 +2,7 @@
 # and screenshots. Source it from a test script:
 #
 #     source "$(dirname "$0")/lib.sh"
+#     folder=$(e2e_install "$build")      # a program folder under $E2E_WORK, removed on exit
 #     e2e_start_xvfb                      # private Xvfb at 1024x768x16; stopped on exit
 #     "$program" & e2e_track $!           # the program is ended on exit too
 #     e2e_wait_window main                # a window whose name is exactly "main"
@@ -13,6 +14,8 @@
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_ARTIFACTS=${E2E_ARTIFACTS:-$E2E_ROOT/build/e2e-artifacts}
 E2E_PIDS=()
+# Scratch space for the test (program folders, logs); removed when the script ends.
+E2E_WORK=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
 
 e2e_fail() {
   echo "e2e: $*" >&2
@@ -29,10 +32,33 @@ e2e_cleanup() {
   done
   E2E_PIDS=()
 }
-trap e2e_cleanup EXIT
+e2e_exit() {
+  e2e_cleanup
+  rm -rf "$E2E_WORK"
+}
+trap e2e_exit EXIT
 
 # Ends a background process when the test ends.
 e2e_track() { E2E_PIDS+=("$1"); }
+
+# Installs a build into a fresh program folder under the scratch space; prints the folder.
+e2e_install() {
+  local folder
+  folder=$(mktemp -d "$E2E_WORK/folder-XXXXXX")
+  cmake --install "$1" --prefix "$folder" >/dev/null || e2e_fail "cmake --install $1 failed"
+  [[ -x "$folder/mirel" ]] || e2e_fail "the install has no mirel"
+  echo "$folder"
+}
+
+# Waits up to SECONDS (default 5) for a process to end; returns 1 if it is still there.
+e2e_wait_exit() {
+  local pid=$1 timeout=${2:-5} i
+  for i in $(seq $((timeout * 10))); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 
 # Starts Xvfb on a display number it picks itself (-displayfd), so parallel tests never meet;
 # exports DISPLAY. Optional argument: the screen, default 1024x768x16.
@@ -77,6 +103,13 @@ e2e_click() {
   xdotool mousemove --sync "$1" "$2" click "${3:-1}"
 }
 
+# Clicks the left button at a pixel place inside a window's client area.
+e2e_click_in_window() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  e2e_click $((X + $2)) $((Y + $3))
+}
+
 # Drags with the left button from one pixel to another: a press, a first move of one pixel
 # (where a title drag starts its move loop), then a few steps to the end.
 e2e_drag() {
@@ -108,4 +141,12 @@ e2e_wait_line() {
     sleep 0.1
   done
   e2e_fail "no line '$pattern' in $file after ${timeout}s; it holds: $(cat "$file" 2>/dev/null)"
+}
+
+# The file holds exactly the bytes printf makes of FORMAT.
+e2e_expect_bytes() {
+  local expected actual
+  expected=$(printf "$2" | od -An -c)
+  actual=$(od -An -c "$1" 2>/dev/null) || e2e_fail "$1 is missing"
+  [[ "$expected" == "$actual" ]] || e2e_fail "$1 holds$actual instead of$expected"
 }

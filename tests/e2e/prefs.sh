@@ -5,13 +5,8 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
-work=$(mktemp -d)
-folder="$work/mirel"
-out="$work/out"
-trap 'e2e_cleanup; rm -rf "$work"' EXIT
-
-cmake --install "$build" --prefix "$folder" >/dev/null
-[[ -x "$folder/mirel" ]] || e2e_fail "the install has no mirel"
+folder=$(e2e_install "$build")
+out="$E2E_WORK/out"
 
 # Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
 centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
@@ -46,11 +41,7 @@ e2e_click $(centre 12240 1920 375 375)
 e2e_click $(centre 13080 10800 2175 375)
 e2e_click $(centre 13320 9960 1935 375)
 e2e_click $(centre 6240 4920 3855 375)
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! e2e_wait_exit "$pid" 10; then
   e2e_screenshot prefs-shutdown-failed
   e2e_fail "the shell did not end after shutdown Mirel"
 fi

@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
-out=$(mktemp)
+out="$E2E_WORK/out"
 
 e2e_start_xvfb
 "$program" >"$out" 2>/dev/null &
@@ -31,12 +31,5 @@ e2e_screenshot renderer-after-drag
 
 e2e_click $(($(e2e_px 1500) + 20)) $(($(e2e_px 9000) + 10))
 e2e_wait_line "$out" '^end$'
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  e2e_fail "the program did not end"
-fi
-rm -f "$out"
+e2e_wait_exit "$pid" 5 || e2e_fail "the program did not end"
 echo "renderer e2e: ok"

@@ -3,10 +3,10 @@
 # and ends on a left click on the bare window.
 #   saver.sh BUILD_DIR
 set -euo pipefail
-source "$(dirname "$0")/games-lib.sh"
+source "$(dirname "$0")/lib.sh"
 build=$1
 
-folder=$(install_program_folder "$build")
+folder=$(e2e_install "$build")
 e2e_start_xvfb
 "$folder/usr/saver.exe" &
 saver=$!
@@ -23,5 +23,5 @@ sleep 1
 kill -0 "$saver" 2>/dev/null || e2e_fail "the saver ended on a key, a move or a press on its counter"
 
 e2e_click 300 600
-wait_for_exit "$saver" 5 || e2e_fail "the saver did not end on a click on the window"
+e2e_wait_exit "$saver" 5 || e2e_fail "the saver did not end on a click on the window"
 echo "saver: ended on a click on the window only"

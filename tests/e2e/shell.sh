@@ -8,9 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
 
-folder=$(mktemp -d)
-trap 'e2e_cleanup; rm -rf "$folder"' EXIT
-cmake --install "$build" --prefix "$folder" >/dev/null
+folder=$(e2e_install "$build")
 convert -size 240x120 xc:'#1060C0' "BMP3:$folder/wall.bmp"
 printf '"1","%s"\r\n' "$folder/wall.bmp" >"$folder/sys/sysbgf1.misys"
 # No messenger at start: it would lie over the shutdown panel.
@@ -54,9 +52,7 @@ open_shutdown_panel() {
 open_shutdown_panel
 e2e_screenshot shell-shutdown-panel
 e2e_click $(shutdown_choice 1080)
-for _ in $(seq 50); do kill -0 $shell 2>/dev/null || break; sleep 0.1; done
-kill -0 $shell 2>/dev/null && e2e_fail "the shell still runs after Reboot Mirel"
-wait $shell 2>/dev/null || true
+e2e_wait_exit $shell 5 || e2e_fail "the shell still runs after Reboot Mirel"
 new_shell=
 for _ in $(seq 100); do
   for pid in $(pgrep -x mirel || true); do
@@ -74,8 +70,7 @@ echo "shell: Reboot Mirel brought a new shell ($shell → $new_shell) with Scree
 # "shutdown Mirel": the shell ends at once.
 open_shutdown_panel
 e2e_click $(shutdown_choice 600)
-for _ in $(seq 30); do kill -0 "$new_shell" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$new_shell" 2>/dev/null && e2e_fail "the shell still runs after shutdown Mirel"
+e2e_wait_exit "$new_shell" 3 || e2e_fail "the shell still runs after shutdown Mirel"
 echo "shell: shutdown Mirel ended the shell"
 e2e_cleanup
 
