@@ -28,6 +28,8 @@ constexpr FontMapping kMappings[] = {
     {"Lucida Console", "Liberation Mono", nullptr, 100},
     // The screen saver's counter: a face of machine-readable figures, like OCR A.
     {"Westminster", "OCRA", "OCRABold", kOcrStretch},
+    // The saver's clock and the race's title and button: an informal, rounded sans.
+    {"Tempus Sans ITC", "Comic Neue", nullptr, 100},
 };
 
 const FontMapping* mappingOf(const std::string& name)

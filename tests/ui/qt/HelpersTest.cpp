@@ -69,6 +69,7 @@ TEST(Fonts, SystemNamesMapOntoHostFamiliesThatExist)
         {"Times New Roman", true, "Liberation Serif"},
         {"Lucida Console", false, "Liberation Mono"},
         {"Westminster", true, "OCRABold"},
+        {"Tempus Sans ITC", true, "Comic Neue"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hostFamily(c.name, c.bold), QString::fromUtf8(c.family)) << c.name;
