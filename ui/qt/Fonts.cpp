@@ -40,26 +40,32 @@ const FontMapping* mappingOf(const std::string& name)
     return nullptr;
 }
 
+QString familyOf(const FontMapping* m, const std::string& name, bool bold)
+{
+    if (m)
+        return QString::fromUtf8(bold && m->boldFamily ? m->boldFamily : m->family);
+    return QString::fromStdString(name);
+}
+
 } // namespace
 
 QString hostFamily(const std::string& name, bool bold)
 {
-    if (const FontMapping* m = mappingOf(name))
-        return QString::fromUtf8(bold && m->boldFamily ? m->boldFamily : m->family);
-    return QString::fromStdString(name);
+    return familyOf(mappingOf(name), name, bold);
 }
 
 int pointsToPixels(double points) { return std::max(1, int(std::lround(points * 96.0 / 72.0))); }
 
 QFont toQFont(const ui::Font& font)
 {
-    QFont f(hostFamily(font.name, font.bold));
+    const FontMapping* mapping = mappingOf(font.name);
+    QFont f(familyOf(mapping, font.name, font.bold));
     f.setPixelSize(pointsToPixels(font.points));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
-    if (const FontMapping* m = mappingOf(font.name); m && m->stretch != 100)
-        f.setStretch(m->stretch);
+    if (mapping && mapping->stretch != 100)
+        f.setStretch(mapping->stretch);
     return f;
 }
 
