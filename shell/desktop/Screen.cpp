@@ -134,9 +134,14 @@ bool Screen::startProgram(const std::string& commandLine)
 {
     const base::Status started = m_services.programs.start(commandLine);
     if (!started)
-        std::cerr << "mirel: could not start " << commandLine << ": " << started.error().message
-                  << '\n';
+        reportFailure("could not start " + commandLine + ": " + started.error().message);
     return started.ok();
+}
+
+void Screen::reportFailure(const std::string& message)
+{
+    // FIXME: show the message on the screen as well.
+    std::cerr << "mirel: " << message << '\n';
 }
 
 } // namespace desktop

@@ -55,8 +55,12 @@ public:
     void hidePopups();
     // A press on the bare screen, with the button that went down.
     void backgroundPressed(const ui::MouseEvent& e);
-    // Starts a program; a failure prints one line on standard error and changes nothing else.
+    // Starts a program; a failure is reported (reportFailure) and changes nothing else.
     bool startProgram(const std::string& commandLine);
+    // Tells the person that something they asked for did not happen (a settings write refused,
+    // a program that would not start): one short message on this screen, and the same line on
+    // standard error. This is the one way every part of the shell reports such a failure.
+    void reportFailure(const std::string& message);
 
 private:
     void buildSurface();
