@@ -128,13 +128,20 @@ std::optional<std::string> firstLossyCharacter(std::string_view utf8, std::strin
 
 } // namespace
 
+std::optional<size_t> firstInvalidUtf8(std::string_view bytes)
+{
+    for (size_t pos = 0; pos < bytes.size();) {
+        const size_t start = pos;
+        if (!nextCodePoint(bytes, pos))
+            return start;
+    }
+    return std::nullopt;
+}
+
 base::Result<std::string> toCp932(std::string_view utf8)
 {
-    for (size_t pos = 0; pos < utf8.size();) {
-        const size_t start = pos;
-        if (!nextCodePoint(utf8, pos))
-            return base::Error{"the text is not valid UTF-8 at byte " + std::to_string(start)};
-    }
+    if (const auto bad = firstInvalidUtf8(utf8))
+        return base::Error{"the text is not valid UTF-8 at byte " + std::to_string(*bad)};
     Converter encoder("CP932", "UTF-8");
     Converter decoder("UTF-8", "CP932");
     if (!encoder.ok() || !decoder.ok())

@@ -5,6 +5,8 @@
 
 #include "base/Result.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,9 @@ base::Result<std::string> toCp932(std::string_view utf8);
 
 // Decodes CP932 bytes to UTF-8; bytes that are not CP932 give an error naming their offset.
 base::Result<std::string> fromCp932(std::string_view bytes);
+
+// The offset at which bytes stop being well-formed UTF-8 (overlong forms, surrogates and code
+// points past U+10FFFF are not); nothing when all of them are.
+std::optional<size_t> firstInvalidUtf8(std::string_view bytes);
 
 } // namespace settings

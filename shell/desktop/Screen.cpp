@@ -30,7 +30,8 @@ const ui::ControlSpec kLogo =
 
 Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     : m_id(id), m_services(services), m_peers(peers),
-      m_form(std::make_unique<ui::Form>(services.app, screenTraits(id).formName))
+      m_form(std::make_unique<ui::Form>(services.app, screenTraits(id).formName)),
+      m_dialog(std::make_unique<platform::CommonDialog>(services.dialogs, *m_form))
 {
     buildSurface();
     buildPanels();

@@ -42,6 +42,9 @@ public:
     ui::Control& control(const std::string& name) { return m_form->get(name); }
     platform::Services& services() { return m_services; }
     ScreenPeers& peers() { return m_peers; }
+    // `CommonDialog1`: the screen's one dialog object, shared by its panels. It keeps every
+    // setting between uses, so a panel sets only what it needs before showing it.
+    platform::CommonDialog& commonDialog() { return *m_dialog; }
 
     // The window panel named `name` ("Picture2" … "Picture13"); null when this screen has none.
     WindowPanel* findPanel(const std::string& name);
@@ -71,6 +74,7 @@ private:
     platform::Services& m_services;
     ScreenPeers& m_peers;
     std::unique_ptr<ui::Form> m_form;
+    std::unique_ptr<platform::CommonDialog> m_dialog;
     std::vector<std::unique_ptr<WindowPanel>> m_panels;
     std::unique_ptr<Taskbar> m_taskbar;
     std::unique_ptr<MenuPanel> m_menu;

@@ -1,0 +1,166 @@
+// Reading and saving the person's own text files: line rules, the encoding a file comes in and
+// goes back in, and saves that either happen whole or leave the old file alone.
+#include "shell/documents/TextDocument.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace documents {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct LineCase {
+    const char* bytes;
+    const char* shown;  // the text the applications show
+};
+
+TEST(DocumentLines, JoinedByCrLfWithLoneLfKept)
+{
+    const LineCase cases[] = {
+        {"a\r\nb\r\nc\r\n", "a\r\nb\r\nc"},
+        {"a\r\nb\r\nc", "a\r\nb\r\nc"},
+        {"a\nb\nc\n", "a\nb\nc\n"},          // LF-only: one line, the LFs stay
+        {"a\rb\r", "a\r\nb"},                // a lone CR ends a line too
+        {"a\r\r\nb", "a\r\n\r\nb"},
+        {"a\r\n\r\n", "a\r\n"},              // an empty last line is still a line
+        {"\r\n", ""},
+        {"", ""},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
+        EXPECT_EQ(joinedLines(c.bytes), c.shown);
+        auto document = decodeDocument(c.bytes);
+        ASSERT_TRUE(document.ok());
+        EXPECT_EQ(document->text, c.shown);
+        EXPECT_EQ(document->emptyFile, std::string(c.bytes).empty());
+    }
+    EXPECT_EQ(splitLines("a\r\n\nb\rc"), (std::vector<std::string_view>{"a", "\nb", "c"}));
+}
+
+struct EncodingCase {
+    const char* what;
+    std::string bytes;
+    Encoding encoding;
+    std::string text;
+};
+
+TEST(DocumentEncoding, ValidUtf8IsUtf8AnythingElseCp932AndSavesBackUnchanged)
+{
+    const EncodingCase cases[] = {
+        {"UTF-8", "日本語 and English\r\n", Encoding::Utf8, "日本語 and English"},
+        {"ASCII", "plain\r\n", Encoding::Utf8, "plain"},
+        // ソ and 表 end in 0x5C, a backslash when read byte by byte.
+        {"CP932 with 0x5C trail bytes", "\x83\x5C\x95\x5C\\\r\n", Encoding::Cp932, "ソ表\\"},
+        // Valid UTF-8 "é" beside a CP932 "ソ": the whole file is CP932 (half-width katakana).
+        {"mixed", "\xC3\xA9\x83\x5C\r\n", Encoding::Cp932, "ﾃｩソ"},
+        {"CP932 wave dash", "\x81\x60\r\n", Encoding::Cp932, "～"},
+    };
+    fakes::TempFolder folder;
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.file("doc.txt");
+        writeBytes(path, c.bytes);
+        auto document = readDocument(path);
+        ASSERT_TRUE(document.ok()) << document.error().message;
+        EXPECT_EQ(document->encoding, c.encoding);
+        EXPECT_EQ(document->text, c.text);
+
+        const std::string copy = folder.file("copy.txt");
+        ASSERT_TRUE(saveDocument(copy, document->text, document->encoding).ok());
+        EXPECT_EQ(readBytes(copy), c.bytes);
+    }
+}
+
+TEST(DocumentEncoding, BytesNeitherUtf8NorCp932AreRefusedByOffset)
+{
+    const std::string cases[] = {"ok\xFF", "ok\x83", "ok\x80\r\n", "ok\x83\x20"};
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        auto document = decodeDocument(bytes);
+        ASSERT_FALSE(document.ok());
+        EXPECT_NE(document.error().message.find("not UTF-8"), std::string::npos) << document.error().message;
+        EXPECT_NE(document.error().message.find("at byte 2"), std::string::npos) << document.error().message;
+    }
+}
+
+TEST(DocumentSave, NewTextIsUtf8WithOneCrLf)
+{
+    fakes::TempFolder folder;
+    const std::string path = folder.file("new.txt");
+    ASSERT_TRUE(saveDocument(path, "a\r\nソ\r\nc", newTextEncoding).ok());
+    EXPECT_EQ(readBytes(path), "a\r\nソ\r\nc\r\n");
+    auto back = readDocument(path);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back->text, "a\r\nソ\r\nc");
+}
+
+TEST(DocumentSave, CharacterTheEncodingCannotHoldStopsTheSaveAndKeepsTheOldFile)
+{
+    fakes::TempFolder folder;
+    const std::string path = folder.file("old.txt");
+    const std::string oldBytes = "\x83\x5C\r\n";
+    writeBytes(path, oldBytes);
+
+    for (const char* text : {"ソ😀", "¥100"}) {
+        SCOPED_TRACE(text);
+        const base::Status saved = saveDocument(path, text, Encoding::Cp932);
+        ASSERT_FALSE(saved.ok());
+        const std::string& message = saved.error().message;
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(text[0] == '\xC2' ? "U+00A5" : "U+1F600"), std::string::npos) << message;
+        EXPECT_EQ(readBytes(path), oldBytes);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+    // The same text goes to a UTF-8 document whole.
+    ASSERT_TRUE(saveDocument(path, "ソ😀", Encoding::Utf8).ok());
+    EXPECT_EQ(readBytes(path), "ソ😀\r\n");
+}
+
+TEST(DocumentRead, FailuresNameThePathAndTheReason)
+{
+    fakes::TempFolder folder;
+    const std::string big = folder.file("big.txt");
+    writeBytes(big, "");
+    ASSERT_EQ(truncate(big.c_str(), maxDocumentSize + 1), 0);
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {folder.file("missing.txt"), "does not exist"},
+        {folder.path(), "is a folder"},
+        {big, "larger than 32 MiB"},
+        {pipe, "not a plain file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        auto document = readDocument(path);
+        ASSERT_FALSE(document.ok());
+        EXPECT_NE(document.error().message.find("cannot open " + path + ": "), std::string::npos)
+            << document.error().message;
+        EXPECT_NE(document.error().message.find(reason), std::string::npos) << document.error().message;
+    }
+}
+
+} // namespace
+} // namespace documents
