@@ -1,5 +1,7 @@
 #include "shell/desktop/Screen.h"
 
+#include "shell/apps/notepad/NotepadPanel.h"
+
 #include "shell/desktop/EasyLinkPanel.h"
 #include "shell/desktop/InfoPanel.h"
 #include "shell/desktop/MenuPanel.h"
@@ -42,6 +44,7 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     m_settings = std::make_unique<SettingsPanel>(*this, services);
     if (id == ScreenId::One)
         m_shutdown = std::make_unique<ShutdownPanel>(*this, services);
+    m_notepad = std::make_unique<apps::NotepadPanel>(*this);
 }
 
 Screen::~Screen() = default;

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace apps {
+class NotepadPanel;
+}
+
 namespace desktop {
 
 class Screen;
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<InfoPanel> m_info;
     std::unique_ptr<SettingsPanel> m_settings;
     std::unique_ptr<ShutdownPanel> m_shutdown;
+    std::unique_ptr<apps::NotepadPanel> m_notepad;
 };
 
 } // namespace desktop

@@ -22,6 +22,9 @@ struct DialogFont {
     double size = 9.0;
     bool bold = false;
     bool italic = false;
+    // The effects a font dialog offers beside the colour; callers decide whether to apply them.
+    bool underline = false;
+    bool strikeOut = false;
 };
 
 // Everything a dialog is shown with and everything it answers; kept between uses.

@@ -1,0 +1,146 @@
+#include "shell/apps/notepad/NotepadPanel.h"
+
+#include "shell/desktop/Screen.h"
+#include "shell/desktop/SettingsLooks.h"
+#include "ui/ControlTable.h"
+#include "ui/Form.h"
+
+namespace apps {
+
+namespace {
+
+const char* const kFilter =
+    "txt(*.txt)|*.txt|miurl(*.miurl)|*.miurl|c(*.c)|*.c|as(*.as)|*.as|htm(*.htm)|*.htm|all(*.*)|*.*|";
+const char* const kNewTextCaption = "new text";
+
+// Screen and printer fonts (3) with the effects box (256), which offers the colour.
+constexpr int kFontFlags = 259;
+
+std::vector<ui::ControlSpec> notepadControls()
+{
+    // Grey like the panel's title, with a bold 14.25 point caption.
+    const ui::Look button = desktop::looks::greyHeading();
+    return {
+        ui::label("ntpath", {120, 480, 8175, 255}).bordered().align(ui::Alignment::Center),
+        // The control's own font is the screens' default, "ＭＳ Ｐゴシック" 9 point.
+        ui::textBox("Text1", {120, 720, 8175, 4695}).multiLine(ui::ScrollBars::Both),
+        ui::label("nw", {120, 5520, 1575, 375}, "new").look(button),
+        ui::label("opnt", {1800, 5520, 1575, 375}, "open").look(button),
+        ui::label("savt", {3480, 5520, 1575, 375}, "save").look(button),
+        ui::label("printt", {5160, 5520, 1575, 375}, "print").look(button),
+        ui::label("fontt", {6840, 5520, 1455, 375}, "font").look(button),
+    };
+}
+
+} // namespace
+
+NotepadPanel::NotepadPanel(desktop::Screen& screen) : m_screen(screen)
+{
+    build();
+    bindHandlers();
+}
+
+void NotepadPanel::build()
+{
+    ui::buildControls(m_screen.form(), m_screen.control("Picture4"), notepadControls());
+}
+
+void NotepadPanel::bindHandlers()
+{
+    m_screen.control("nw").onClick = [this] { newText(); };
+    m_screen.control("opnt").onClick = [this] { openFile(); };
+    m_screen.control("savt").onClick = [this] { saveFile(); };
+    m_screen.control("printt").onClick = [this] { print(); };
+    m_screen.control("fontt").onClick = [this] { chooseFont(); };
+}
+
+void NotepadPanel::newText()
+{
+    m_screen.control("Text1").setText({});
+    m_screen.control("ntpath").setCaption(kNewTextCaption);
+    m_encoding = documents::newTextEncoding;
+}
+
+std::optional<std::string> NotepadPanel::askForFile(platform::DialogKind kind)
+{
+    platform::CommonDialog& dialog = m_screen.commonDialog();
+    dialog.settings().cancelError = true;
+    dialog.settings().filter = kFilter;
+    if (!dialog.show(kind))
+        return std::nullopt;
+    return dialog.settings().fileName;
+}
+
+void NotepadPanel::openFile()
+{
+    const std::optional<std::string> chosen = askForFile(platform::DialogKind::Open);
+    if (!chosen)
+        return;
+    const std::string& path = *chosen;
+    auto document = documents::readDocument(path);
+    if (!document.ok()) {
+        m_screen.reportFailure(document.error().message);
+        return;
+    }
+    if (!document->emptyFile)
+        m_screen.control("ntpath").setCaption(path);
+    m_screen.control("Text1").setText(document->text);
+    m_encoding = document->encoding;
+}
+
+void NotepadPanel::saveFile()
+{
+    const std::optional<std::string> chosen = askForFile(platform::DialogKind::Save);
+    if (!chosen)
+        return;
+    const base::Status saved = documents::saveDocument(*chosen, m_screen.control("Text1").text(), m_encoding);
+    if (!saved)
+        m_screen.reportFailure(saved.error().message);
+}
+
+void NotepadPanel::print()
+{
+    platform::CommonDialog& dialog = m_screen.commonDialog();
+    dialog.settings().cancelError = true;
+    dialog.settings().flags = 0;
+    if (!dialog.showPrinter())
+        return;
+    const ui::Control& text = m_screen.control("Text1");
+    ui::Font font;
+    font.name = text.font().name;
+    font.points = text.font().points;
+    font.bold = text.font().bold;
+    font.italic = text.font().italic;
+    platform::Printer& printer = m_screen.services().printer;
+    printer.setFont(font);
+    printer.printLine(text.text());
+    const base::Status printed = printer.endDocument();
+    if (!printed)
+        m_screen.reportFailure(printed.error().message);
+}
+
+void NotepadPanel::chooseFont()
+{
+    ui::Control& text = m_screen.control("Text1");
+    platform::CommonDialog& dialog = m_screen.commonDialog();
+    platform::DialogSettings& settings = dialog.settings();
+    settings.cancelError = true;
+    settings.font.name = text.font().name;
+    settings.font.size = text.font().points;
+    settings.font.bold = text.font().bold;
+    settings.font.italic = text.font().italic;
+    // Black whatever the text's colour is, as the dialog has always opened.
+    settings.color = 0;
+    settings.flags = kFontFlags;
+    if (!dialog.showFont())
+        return;
+    ui::Font font = text.font();
+    font.name = settings.font.name;
+    font.points = settings.font.size;
+    font.bold = settings.font.bold;
+    font.italic = settings.font.italic;
+    text.setFont(font);
+    text.setForeColor(ui::Color::rgb(settings.color));
+}
+
+} // namespace apps
