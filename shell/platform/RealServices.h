@@ -3,13 +3,13 @@
 #pragma once
 
 #include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/DetachedSoundPlayer.h"
 #include "shell/platform/LogindPowerService.h"
 #include "shell/platform/PosixHostNames.h"
 #include "shell/platform/QtDialogService.h"
 #include "shell/platform/QtPictureService.h"
 #include "shell/platform/QtPrinter.h"
 #include "shell/platform/QtScreenServices.h"
-#include "shell/platform/QtSoundPlayer.h"
 #include "shell/platform/Services.h"
 
 namespace platform {
@@ -27,7 +27,7 @@ private:
     QtDialogService m_dialogs{m_printer};
     QtPictureService m_pictures;
     DetachedProgramStarter m_programs;
-    QtSoundPlayer m_sound;
+    DetachedSoundPlayer m_sound;
     LogindPowerService m_power;
     PosixHostNames m_names;
     QtCursorService m_cursor;

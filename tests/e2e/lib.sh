@@ -81,6 +81,27 @@ e2e_start_xvfb() {
   e2e_fail "Xvfb on $DISPLAY does not answer"
 }
 
+# Starts a private PulseAudio server whose only output is a null sink named mirel_null (its
+# monitor, mirel_null.monitor, records what is played); exports PULSE_SERVER for the programs
+# started afterwards. Works as root and without a login session, as in CI.
+e2e_start_pulse() {
+  command -v pulseaudio >/dev/null || e2e_fail "PulseAudio is not installed (tools/ensure-deps)"
+  local dir="$E2E_WORK/pulse" i
+  mkdir -p "$dir/home" "$dir/run"
+  chmod 700 "$dir/run"
+  HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" pulseaudio -n --daemonize=no --use-pid-file=no \
+    --system=no --exit-idle-time=-1 --log-target=stderr \
+    --load="module-null-sink sink_name=mirel_null rate=22050 channels=1" \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/native" 2>"$dir/log" &
+  e2e_track $!
+  export PULSE_SERVER="unix:$dir/native"
+  for i in $(seq 100); do
+    pactl info >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  e2e_fail "PulseAudio did not start: $(cat "$dir/log")"
+}
+
 # Waits (default 20 s) for a visible window whose name is exactly NAME; prints its id.
 e2e_wait_window() {
   local name=$1 timeout=${2:-20} id i

@@ -1,13 +1,20 @@
-// Host names from the real system, silence for missing sounds, and the end of the program.
+// Host names from the real system, sounds through the player program (silence for missing
+// sounds), and the end of the program.
+#include "shell/platform/DetachedSoundPlayer.h"
 #include "shell/platform/PosixHostNames.h"
 #include "shell/platform/QtScreenServices.h"
-#include "shell/platform/QtSoundPlayer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <QProcess>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,18 +35,89 @@ TEST(PosixHostNames, RealNamesUnderTheBufferRule)
     EXPECT_EQ(names.userName(user->size()), std::nullopt);
 }
 
-TEST(QtSoundPlayer, MissingOrBadFileIsSilenceAndReturns)
+// A stand-in for the player program: it writes the file it was given to `heard`, then exits
+// with the given status.
+std::string writeStandInPlayer(const fakes::TempFolder& tmp, int status)
+{
+    const std::string program = tmp.file("player");
+    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << tmp.file("heard") << "'\nexit "
+                           << status << "\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    return program;
+}
+
+std::string readWhenThere(const std::string& path)
+{
+    for (int i = 0; i < 200 && !std::filesystem::exists(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::string line;
+    std::getline(std::ifstream(path), line);
+    return line;
+}
+
+TEST(DetachedSoundPlayer, OnlyARegularFileReachesThePlayer)
+{
+    fakes::TempFolder tmp;
+    platform::DetachedSoundPlayer player(writeStandInPlayer(tmp, 0));
+    ASSERT_EQ(mkfifo(tmp.file("pipe.wav").c_str(), 0600), 0);
+    for (const std::string& path : {tmp.file("missing.wav"), tmp.path(), tmp.file("pipe.wav")}) {
+        for (int flags : {0, 1, 2, 3})
+            EXPECT_FALSE(player.play(path, flags)) << path << ", flags " << flags;
+    }
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("heard")));
+}
+
+TEST(DetachedSoundPlayer, AsyncStartsThePlayerAndReturnsAtOnce)
+{
+    fakes::TempFolder tmp;
+    std::ofstream(tmp.file("a b.wav")) << "RIFF";
+    platform::DetachedSoundPlayer player(writeStandInPlayer(tmp, 1));
+    EXPECT_TRUE(player.play(tmp.file("a b.wav"), platform::soundflags::async));
+    EXPECT_EQ(readWhenThere(tmp.file("heard")), tmp.file("a b.wav"));
+}
+
+TEST(DetachedSoundPlayer, WaitingReturnsWhetherThePlayerPlayedTheSound)
+{
+    for (int status : {0, 1}) {
+        fakes::TempFolder tmp;
+        std::ofstream(tmp.file("chime.wav")) << "RIFF";
+        platform::DetachedSoundPlayer player(writeStandInPlayer(tmp, status));
+        EXPECT_EQ(player.play(tmp.file("chime.wav"), platform::soundflags::noDefault), status == 0);
+        // The call came back only after the player had finished.
+        EXPECT_TRUE(std::filesystem::exists(tmp.file("heard")));
+    }
+}
+
+TEST(DetachedSoundPlayer, AMissingPlayerIsSilence)
+{
+    fakes::TempFolder tmp;
+    std::ofstream(tmp.file("chime.wav")) << "RIFF";
+    platform::DetachedSoundPlayer player(tmp.file("no-such-player"));
+    for (int flags : {0, 1})
+        EXPECT_FALSE(player.play(tmp.file("chime.wav"), flags)) << flags;
+}
+
+TEST(MirelSoundProgram, FilesItCannotPlayAndWrongCommandLines)
 {
     fakes::TempFolder tmp;
     std::ofstream(tmp.file("bad.wav")) << "not a wave file";
-    platform::QtSoundPlayer player;
-    for (int flags : {0, 1, 2, 3}) {
-        EXPECT_FALSE(player.play(tmp.file("missing.wav"), flags)) << flags;
-        EXPECT_FALSE(player.play(tmp.path(), flags)) << "a folder, flags " << flags;
+    const struct {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{QString::fromStdString(tmp.file("missing.wav"))}, 1},
+        {{QString::fromStdString(tmp.file("bad.wav"))}, 1},
+        {{QString::fromStdString(tmp.path())}, 1},
+        {{}, 2},
+        {{QStringLiteral("a.wav"), QStringLiteral("b.wav")}, 2},
+    };
+    for (const auto& c : cases) {
+        QProcess program;
+        program.start(QStringLiteral(MIRELSOUND_PATH), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(20000)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.status) << c.arguments.join(' ').toStdString();
     }
-    // Waiting for a bad file ends (with an error or with no output) instead of hanging.
-    player.play(tmp.file("bad.wav"), 0);
-    EXPECT_EQ(player.activeSounds(), 0);
 }
 
 TEST(ImmediateProgramEnd, EndsTheProcessAtOnceWithSuccess)

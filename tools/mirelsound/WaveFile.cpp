@@ -1,0 +1,134 @@
+#include "tools/mirelsound/WaveFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sound {
+
+namespace {
+
+constexpr int maxChannels = 32;  // the sound server's own limit
+
+std::uint32_t le16(const unsigned char* p) { return p[0] | p[1] << 8; }
+std::uint32_t le32(const unsigned char* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+base::Error bad(const std::string& why) { return base::Error{"not a playable wave file: " + why}; }
+
+} // namespace
+
+base::Result<WaveSound> parseWave(const std::vector<unsigned char>& bytes)
+{
+    if (bytes.size() < 12 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return bad("no RIFF WAVE header");
+    if (std::memcmp(bytes.data(), "RIFF", 4) != 0)
+        return bad(std::memcmp(bytes.data(), "RIFX", 4) == 0 ? "big-endian samples" : "no RIFF WAVE header");
+
+    WaveSound sound;
+    bool haveFormat = false;
+    std::size_t at = 12;
+    while (bytes.size() - at >= 8) {
+        const unsigned char* chunk = bytes.data() + at;
+        const std::size_t size = le32(chunk + 4);
+        const std::size_t body = at + 8;
+        const std::size_t available = bytes.size() - body;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16 || available < 16)
+                return bad("format chunk too short");
+            const unsigned char* f = bytes.data() + body;
+            std::uint32_t tag = le16(f);
+            const int channels = static_cast<int>(le16(f + 2));
+            const std::uint32_t rate = le32(f + 4);
+            const std::uint32_t bits = le16(f + 14);
+            if (tag == 0xFFFE) {  // extensible: the real format opens the sub-format GUID
+                if (size < 40 || available < 40)
+                    return bad("extensible format chunk too short");
+                tag = le16(f + 24);
+            }
+            if (channels < 1 || channels > maxChannels)
+                return bad(std::to_string(channels) + " channels");
+            if (rate < 1 || rate > 384000)
+                return bad("sample rate " + std::to_string(rate));
+            if (tag == 1 && bits == 8)
+                sound.format = SampleFormat::U8;
+            else if (tag == 1 && bits == 16)
+                sound.format = SampleFormat::S16;
+            else if (tag == 1 && bits == 24)
+                sound.format = SampleFormat::S24;
+            else if (tag == 1 && bits == 32)
+                sound.format = SampleFormat::S32;
+            else if (tag == 3 && bits == 32)
+                sound.format = SampleFormat::F32;
+            else
+                return bad("format " + std::to_string(tag) + " with " + std::to_string(bits) + "-bit samples");
+            sound.channels = channels;
+            sound.rate = rate;
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat)
+                return bad("samples before the format");
+            const std::size_t frame = static_cast<std::size_t>(sound.channels)
+                                      * (sound.format == SampleFormat::U8    ? 1
+                                         : sound.format == SampleFormat::S16 ? 2
+                                         : sound.format == SampleFormat::S24 ? 3
+                                                                             : 4);
+            const std::size_t held = std::min(size, available);
+            sound.dataOffset = body;
+            sound.dataSize = held - held % frame;
+            if (sound.dataSize == 0)
+                return bad("no samples");
+            return sound;
+        }
+        // Chunks are padded to an even size.
+        const std::size_t next = body + size + (size & 1);
+        if (next > bytes.size())
+            break;
+        at = next;
+    }
+    return bad(haveFormat ? "no samples" : "no format chunk");
+}
+
+base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return base::Error{std::strerror(errno)};
+    struct stat info {};
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    if (::fstat(fd, &info) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        problem = "not a file";
+    else if (static_cast<std::size_t>(info.st_size) > maxWaveFileBytes)
+        problem = "larger than " + std::to_string(maxWaveFileBytes >> 20) + " MiB";
+    else {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                problem = std::strerror(errno);
+                break;
+            }
+            if (n == 0)
+                break;  // the file shrank while it was read
+            done += static_cast<std::size_t>(n);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    if (!problem.empty())
+        return base::Error{problem};
+    return bytes;
+}
+
+} // namespace sound

@@ -1,0 +1,36 @@
+// A wave file's sound as the sound server takes it: the sample format, channels and rate from
+// the "fmt " chunk, and the bytes of the "data" chunk. Integer PCM of 8, 16, 24 or 32 bits and
+// 32-bit float are read, little-endian ("RIFF"), also when the format chunk is the extensible
+// kind; anything else (compressed formats, "RIFX") is an error that names what was found.
+// A data chunk cut short by the end of the file holds what is there, whole frames only.
+#pragma once
+
+#include "base/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sound {
+
+enum class SampleFormat { U8, S16, S24, S32, F32 };
+
+struct WaveSound {
+    SampleFormat format = SampleFormat::S16;
+    int channels = 0;
+    std::uint32_t rate = 0;
+    std::size_t dataOffset = 0;  // where the samples start in the file's bytes
+    std::size_t dataSize = 0;    // bytes of samples, a whole number of frames
+};
+
+// Larger files are refused before they are read: a chime is a few hundred kilobytes.
+inline constexpr std::size_t maxWaveFileBytes = 64u << 20;
+
+base::Result<WaveSound> parseWave(const std::vector<unsigned char>& bytes);
+
+// The whole file, when the path names a regular file (or a link to one) of at most
+// maxWaveFileBytes. It is opened without blocking, so a named pipe never hangs the player.
+base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path);
+
+} // namespace sound
