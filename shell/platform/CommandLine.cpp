@@ -54,7 +54,9 @@ CommandLineResolver::CommandLineResolver(std::vector<std::string> searchPath, st
 
 std::string CommandLineResolver::existingFile(const std::string& windowsPath) const
 {
-    if (windowsPath.empty() || hasDriveLetter(windowsPath))
+    // A bare name is never taken from the current folder: a file dropped there must not run
+    // in place of the program of that name on PATH.
+    if (!hasSeparator(windowsPath) || hasDriveLetter(windowsPath))
         return {};
     std::string path = windowsPath;
     std::replace(path.begin(), path.end(), '\\', '/');

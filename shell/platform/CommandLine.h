@@ -5,6 +5,7 @@
 //   tried ("c:\program files\my tool\run" tries "c:\program", "c:\program files\my", ...), each
 //   as written and with ".exe" added where its file name has no extension; the first that names
 //   an existing file, a row of the host-program table or (a bare name) a program on PATH wins.
+//   A bare name (no folder in it) is looked for on PATH only, never in the current folder.
 // - Backslashes in a path become '/'; a drive letter ("c:") only ever matches the table.
 // - The rest of the line is split into arguments as QProcess::splitCommand does: spaces
 //   separate, "..." groups, """ is a literal quote, backslashes are literal.
@@ -37,7 +38,7 @@ private:
         std::string rest;
     };
     Split split(const std::string& commandLine) const;
-    // The host file a Windows-style path names, or "" when there is none.
+    // The host file a Windows-style path with a folder in it names, or "" when there is none.
     std::string existingFile(const std::string& windowsPath) const;
     bool matches(const std::string& windowsPath) const;
     std::string findOnPath(const std::string& name) const;

@@ -118,6 +118,40 @@ TEST_F(CommandLineTest, FailuresNameWhatWasMissing)
         << explorer.error().message;
 }
 
+TEST_F(CommandLineTest, ABareNameIsLookedForOnPathOnlyNeverInTheCurrentFolder)
+{
+    // Programs dropped in the folder the shell runs in, one of them under a PATH program's name.
+    writeFile(dir("cwd/tool"), "#!/bin/sh\n", true);
+    writeFile(dir("cwd/planted"), "#!/bin/sh\n", true);
+    writeFile(dir("cwd/dropped.exe"), "#!/bin/sh\n", true);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir("cwd"));
+    struct Case {
+        std::string commandLine;
+        std::string program;  // empty: no program is found
+    };
+    const Case cases[] = {
+        {"tool -la", dir("bin/tool")},
+        {"planted", ""},
+        {"planted -x", ""},
+        {"dropped", ""},
+        {"dropped.exe", ""},
+        // A path with a folder in it keeps its rules, relative ones included.
+        {"./planted -x", dir("cwd/planted")},
+        {".\\dropped", dir("cwd/dropped.exe")},
+    };
+    for (const Case& c : cases) {
+        const auto resolved = resolver().resolve(c.commandLine);
+        if (c.program.empty()) {
+            EXPECT_FALSE(resolved.ok()) << c.commandLine << " ran " << resolved->program;
+            continue;
+        }
+        ASSERT_TRUE(resolved.ok()) << c.commandLine << ": " << resolved.error().message;
+        EXPECT_EQ(fs::path(resolved->program).lexically_normal(), fs::path(c.program)) << c.commandLine;
+    }
+    fs::current_path(before);
+}
+
 TEST_F(CommandLineTest, StartsARealProgramDetached)
 {
     const std::string marker = dir("marker");
