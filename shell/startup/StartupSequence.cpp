@@ -77,8 +77,16 @@ bool StartupSequence::run()
 
 bool StartupSequence::checkDisplay()
 {
-    if (displayModeText(m_services.display.metrics()) == kRequiredDisplay)
+    const std::string found = displayModeText(m_services.display.metrics());
+    if (found == kRequiredDisplay)
         return true;
+    // The screen shows nothing, but a person who started the shell from a terminal learns why
+    // and how to get a display it runs on.
+    std::cerr << "mirel: this display is " << found << " pixels and Mirel runs only at "
+              << kRequiredDisplay << "; to run it in a nested " << kRequiredDisplay
+              << " X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
+                 "1024x768x16 & DISPLAY=:1 '"
+              << m_services.programFolder << "/mirel'\n";
     m_services.end.endNow();
     return false;
 }

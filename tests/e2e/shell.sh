@@ -2,7 +2,7 @@
 # The installed shell on a private Xvfb: at 1024x768x16 the boot window shows, Screen 1 follows
 # about two seconds later with the registered wallpaper at its top-left, and stays; "Reboot
 # Mirel" brings a new shell, "shutdown Mirel" ends it; at
-# 1280x1024 the program ends by itself with no screen shown.
+# 1280x1024 the program ends by itself with no screen shown, saying why on standard error.
 #   shell.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -76,7 +76,7 @@ e2e_cleanup
 
 # --- a display of another size ------------------------------------------------------------
 e2e_start_xvfb 1280x1024x16
-"$folder/mirel" 2>/dev/null &
+"$folder/mirel" 2>"$folder/stderr-other-size.log" &
 shell=$!
 e2e_track $shell
 for _ in $(seq 40); do
@@ -85,4 +85,8 @@ for _ in $(seq 40); do
   sleep 0.1
 done
 kill -0 $shell 2>/dev/null && e2e_fail "the shell still runs on 1280x1024 after 4 s"
+# One line (Qt may add warnings of its own) names the size found and how to run Mirel nested.
+said=$(grep '^mirel: ' "$folder/stderr-other-size.log" || true)
+[[ $(grep -c '^mirel: ' <<<"$said") -eq 1 && "$said" == *"1280 × 1024"*"Xephyr :1 -screen 1024x768x16"* ]] ||
+  e2e_fail "no one line on standard error naming the display and the way out: $(cat "$folder/stderr-other-size.log")"
 echo "shell: on 1280x1024 the program ended by itself"

@@ -3,10 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using startuptest::StartedShell;
 using startuptest::writeBytes;
+
+// The lines of standard error that speak of the display.
+std::vector<std::string> displayLines(const std::string& said)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(said);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("display") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
 
 TEST(DisplayModeText, IsTheShortestTextOfEachSide)
 {
@@ -28,6 +43,7 @@ TEST(DisplayModeText, IsTheShortestTextOfEachSide)
 TEST(StartupSequence, NothingHappensBeforeTwoSecondsThenScreenOneShows)
 {
     StartedShell s;
+    ::testing::internal::CaptureStderr();
     s.shell.start();
     ui::Form& boot = s.shell.bootWindow()->form();
     EXPECT_TRUE(boot.isVisible());
@@ -36,6 +52,8 @@ TEST(StartupSequence, NothingHappensBeforeTwoSecondsThenScreenOneShows)
     EXPECT_TRUE(s.fake.sound.played().empty());
 
     s.fake.clock.advance(1);
+    EXPECT_EQ(displayLines(::testing::internal::GetCapturedStderr()), std::vector<std::string>{})
+        << "the right display passes quietly";
     EXPECT_TRUE(boot.isUnloaded());
     EXPECT_TRUE(s.one().isVisible());
     EXPECT_FALSE(s.two().isVisible()) << "Screen 2 is built but stays hidden";
@@ -51,8 +69,18 @@ TEST(StartupSequence, AWrongDisplayEndsTheProgramWithNothingReadWrittenOrPlayed)
         StartedShell s;
         writeBytes(s.fake.path("\\sys\\sysbgf1.misys"), "\"1\",\"/pictures/a.bmp\"\r\n");
         s.fake.display.setPixels(width, height);
+        ::testing::internal::CaptureStderr();
         s.startAndWait();
+        const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(s.fake.end.ended());
+        // Silent on screen; one line on standard error says what was found and what to do.
+        const std::string size = std::to_string(width) + " × " + std::to_string(height);
+        const std::vector<std::string> lines = displayLines(said);
+        ASSERT_EQ(lines.size(), 1u) << said;
+        for (const std::string& part : {"display is " + size + " pixels", std::string("runs only at 1024 × 768"),
+                                        std::string("./run"), std::string("-screen 1024x768x16"),
+                                        "DISPLAY=:1 '" + s.fake.programFolder() + "/mirel'"})
+            EXPECT_NE(lines[0].find(part), std::string::npos) << part << " not in: " << lines[0];
         EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::One));
         EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::Two));
         EXPECT_TRUE(s.fake.sound.played().empty());
