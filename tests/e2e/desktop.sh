@@ -59,11 +59,16 @@ e2e_click $(centre 2880 $((10440 + 120)) 1935 375)
 sleep 0.5
 expect grey "$(probe overlap $button)" "the launcher lies above the notepad"
 
-# Drag the launcher's title 100 px left and 80 px down. The move loop starts at the first
-# move, one pixel on, so the panel follows the remaining 99 px and 79 px.
+# Drag the launcher's title 100 px left and 80 px down in one move: the panel follows the whole
+# distance from the press. Its new left edge (a black border pixel) is at 589 px, its top at
+# 280 px; one pixel short would leave the border where the title's grey is expected and the
+# other way round.
 e2e_drag "$tx" "$ty" $((tx - 100)) $((ty + 80))
 sleep 0.5
+left=$(((10340 - 1500) / 15)) top=$(((3000 + 1200) / 15))
 expect grey "$(probe dragged-title $((tx - 100)) $((ty + 80)))" "the title followed the mouse"
+expect grey "$(probe dragged-left $((left + 1)) $((ty + 80)))" "the panel moved the full 100 px left"
+expect white "$(probe dragged-top $((tx - 100)) $((top - 1)))" "the panel moved the full 80 px down"
 expect white "$(probe old-place $((tx + 120)) $((ty - 4)))" "the launcher left its old place"
 
 # A right press on the bare screen shows the Easy link panel with its top-left corner at the

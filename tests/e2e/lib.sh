@@ -131,17 +131,12 @@ e2e_click_in_window() {
   e2e_click $((X + $2)) $((Y + $3))
 }
 
-# Drags with the left button from one pixel to another: a press, a first move of one pixel
-# (where a title drag starts its move loop), then a few steps to the end.
+# Drags with the left button from one pixel to another in one move, as a quick hand does: a
+# press, a single jump to the end, the release.
 e2e_drag() {
-  local x1=$1 y1=$2 x2=$3 y2=$4 step
+  local x1=$1 y1=$2 x2=$3 y2=$4
   xdotool mousemove --sync "$x1" "$y1" mousedown 1
-  xdotool mousemove --sync $((x1 + 1)) $((y1 + 1))
-  # Let the program see that first move on its own: a busy program merges queued moves.
-  sleep 0.3
-  for step in 1 2 3 4; do
-    xdotool mousemove --sync $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
-  done
+  xdotool mousemove --sync "$x2" "$y2"
   xdotool mouseup 1
 }
 

@@ -21,12 +21,12 @@ e2e_click $(($(e2e_px 1500) + 20)) $(($(e2e_px 3000) + 10))
 e2e_type "ab"
 e2e_wait_line "$out" '^text ab$'
 
-# The title lies at (500, 100) px. The move loop starts at the first move, one pixel on, so
-# the panel follows the remaining 59 px right and 89 px down.
+# The title lies at (500, 100) px; a drag of 60 px right and 90 px down in one move takes the
+# panel the whole way.
 e2e_drag 540 110 600 200
 e2e_click 900 700 3
 e2e_wait_line "$out" '^surface 2 13500,10500$'
-e2e_wait_line "$out" '^panel 8385,2835$'
+e2e_wait_line "$out" '^panel 8400,2850$'
 e2e_screenshot renderer-after-drag
 
 e2e_click $(($(e2e_px 1500) + 20)) $(($(e2e_px 9000) + 10))

@@ -10,14 +10,16 @@ namespace ui::qt {
 
 MoveLoop::~MoveLoop() { stop(); }
 
-void MoveLoop::start(ui::Control& control, QWidget* container, QPoint mouseGlobal)
+void MoveLoop::start(ui::Control& control, QWidget* container, QPoint pressGlobal,
+                     QPoint mouseGlobal)
 {
     stop();
     m_control = &control;
     m_container = container;
-    m_startMouse = clamped(mouseGlobal);
+    m_startMouse = clamped(pressGlobal);
     m_startPlace = {control.left(), control.top()};
     QCoreApplication::instance()->installEventFilter(this);
+    follow(mouseGlobal);
 }
 
 void MoveLoop::stop()
@@ -38,19 +40,22 @@ QPoint MoveLoop::clamped(QPoint global) const
             std::clamp(global.y(), area.top(), area.bottom())};
 }
 
+void MoveLoop::follow(QPoint mouseGlobal)
+{
+    const QPoint delta = clamped(mouseGlobal) - m_startMouse;
+    m_control->move(m_startPlace.x + ui::pixelsToTwips(delta.x()),
+                    m_startPlace.y + ui::pixelsToTwips(delta.y()));
+}
+
 bool MoveLoop::eventFilter(QObject* watched, QEvent* event)
 {
     // Mouse events reach the window first and then its widgets; only the widgets' copy counts.
     if (!m_control || !watched->isWidgetType())
         return false;
     switch (event->type()) {
-    case QEvent::MouseMove: {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint delta = clamped(e->globalPosition().toPoint()) - m_startMouse;
-        m_control->move(m_startPlace.x + ui::pixelsToTwips(delta.x()),
-                        m_startPlace.y + ui::pixelsToTwips(delta.y()));
+    case QEvent::MouseMove:
+        follow(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
-    }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             stop();

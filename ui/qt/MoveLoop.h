@@ -1,5 +1,6 @@
-// The window move loop of a title drag: from the moment it starts, the control follows the
-// mouse until the left button is released. The mouse is held inside the control's container,
+// The window move loop of a title drag: the control follows the mouse, measured from where the
+// left button went down, until the button is released; the move that started the loop counts
+// in full, so the grip stays under the pointer from the first step. The mouse is held inside the control's container,
 // so the control may be left partly outside it but never lost. It runs as an event filter on
 // the application, not as a loop of its own, so timers and other events go on meanwhile; the
 // presses, moves and the release it uses reach no control.
@@ -24,8 +25,8 @@ public:
     ~MoveLoop() override;
 
     // container: the widget the control lies in (none for a window, which may go anywhere);
-    // mouseGlobal: where the mouse is now.
-    void start(ui::Control& control, QWidget* container, QPoint mouseGlobal);
+    // pressGlobal: where the left button went down; mouseGlobal: where the mouse is now.
+    void start(ui::Control& control, QWidget* container, QPoint pressGlobal, QPoint mouseGlobal);
     void stop();
     bool isRunning() const { return m_control != nullptr; }
     ui::Control* control() const { return m_control; }
@@ -35,6 +36,7 @@ protected:
 
 private:
     QPoint clamped(QPoint global) const;
+    void follow(QPoint mouseGlobal);
 
     ui::Control* m_control = nullptr;
     QPointer<QWidget> m_container;

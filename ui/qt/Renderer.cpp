@@ -72,6 +72,8 @@ bool Renderer::isMoving() const { return m_moveLoop->isRunning(); }
 
 void Renderer::noteMouse(QPoint global, Qt::MouseButtons buttons)
 {
+    if ((buttons & Qt::LeftButton) && !(m_mouseButtons & Qt::LeftButton))
+        m_leftPressGlobal = global;
     m_mouseGlobal = global;
     m_mouseButtons = buttons;
 }
@@ -119,11 +121,11 @@ void Renderer::beginMoveLoop(ui::Control& control)
         ui::Form& form = control.form();
         control.move(ui::pixelsToTwips(widget->x()), ui::pixelsToTwips(widget->y()));
         form.setPlacement(ui::WindowPlacement::Manual);
-        m_moveLoop->start(control, nullptr, m_mouseGlobal);
+        m_moveLoop->start(control, nullptr, m_leftPressGlobal, m_mouseGlobal);
         return;
     }
     if (widget->parentWidget())
-        m_moveLoop->start(control, widget->parentWidget(), m_mouseGlobal);
+        m_moveLoop->start(control, widget->parentWidget(), m_leftPressGlobal, m_mouseGlobal);
 }
 
 } // namespace ui::qt

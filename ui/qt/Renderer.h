@@ -47,7 +47,8 @@ public:
     bool isMoving() const;
 
     // --- for the views -----------------------------------------------------------------
-    // Where the mouse was at the last event a control saw, and the buttons held then.
+    // Where the mouse was at the last event a control saw, and the buttons held then. The
+    // place where the left button went down is kept too: a title drag starts from there.
     void noteMouse(QPoint global, Qt::MouseButtons buttons);
     // The window of a form was closed from its title bar.
     void closeRequested(ui::Form& form);
@@ -66,6 +67,7 @@ private:
     std::map<ui::ControlKind, WidgetFactory> m_factories;
     std::unique_ptr<MoveLoop> m_moveLoop;
     QPoint m_mouseGlobal;
+    QPoint m_leftPressGlobal;
     Qt::MouseButtons m_mouseButtons;
 };
 

@@ -217,24 +217,25 @@ TEST_F(RendererTest, TitleDragMovesItsPanelThroughTheMoveLoop)
     QTest::mouseMove(handle(*form), start);  // no button: no loop
     EXPECT_FALSE(renderer.isMoving());
     QTest::mousePress(handle(*form), Qt::LeftButton, {}, start);
-    QTest::mouseMove(handle(*form), start + QPoint(1, 0));
+    // One large first step: the panel follows it in full, from the press point on.
+    QTest::mouseMove(handle(*form), start + QPoint(100, 60));
     EXPECT_TRUE(renderer.isMoving());
+    EXPECT_EQ(widget(panel)->pos(), QPoint(200 + 100, 200 + 60));
     QTest::mouseMove(handle(*form), start + QPoint(30, 20));
     QTest::qWait(20);  // the event loop runs on while the panel is held
     EXPECT_GT(ticks, 0);
     QTest::mouseMove(handle(*form), start + QPoint(31, 21));
     QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, start + QPoint(31, 21));
 
-    // The loop started with the mouse at start + (1, 0).
     EXPECT_FALSE(renderer.isMoving());
-    EXPECT_EQ(panel.left(), 3000 + 30 * 15);
+    EXPECT_EQ(panel.left(), 3000 + 31 * 15);
     EXPECT_EQ(panel.top(), 3000 + 21 * 15);
-    EXPECT_EQ(widget(panel)->pos(), QPoint(200 + 30, 200 + 21));
+    EXPECT_EQ(widget(panel)->pos(), QPoint(200 + 31, 200 + 21));
     EXPECT_EQ(titleClicks, 0);
 
     // Moves after the release no longer drag.
     QTest::mouseMove(handle(*form), start + QPoint(60, 60));
-    EXPECT_EQ(panel.left(), 3000 + 30 * 15);
+    EXPECT_EQ(panel.left(), 3000 + 31 * 15);
 
     // The mouse is held inside the screen: the panel may go partly out, never wholly.
     const QPoint grip = at(title, 10, 10);
@@ -245,8 +246,9 @@ TEST_F(RendererTest, TitleDragMovesItsPanelThroughTheMoveLoop)
                     Qt::LeftButton, {});
     QCoreApplication::sendEvent(widget(title), &far);
     QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, QPoint(1023, 767));
-    EXPECT_EQ(widget(panel)->x() + 11, 1023);
-    EXPECT_EQ(widget(panel)->y() + 11, 767);
+    // The grip, 10 px into the title, stays under the pointer at the screen's last pixel.
+    EXPECT_EQ(widget(panel)->x() + 10, 1023);
+    EXPECT_EQ(widget(panel)->y() + 10, 767);
 }
 
 TEST_F(RendererTest, StackingFollowsTheOrderOfChildren)
@@ -463,14 +465,16 @@ TEST_F(RendererTest, DraggingTheSurfaceMovesTheWholeWindow)
     QWidget* w = windowOf(*race);
     const QPoint before = w->pos();
     QTest::mousePress(handle(*race), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseMove(handle(*race), QPoint(6, 5));
+    // The first move is a large one; the window follows all of it.
+    QTest::mouseMove(handle(*race), QPoint(65, 45));
     ASSERT_TRUE(renderer.isMoving());
-    const QPointF target = w->mapToGlobal(QPointF(5, 5)) + QPointF(40, 30);
+    EXPECT_EQ(w->pos(), before + QPoint(60, 40));
+    const QPointF target = w->mapToGlobal(QPointF(5, 5)) + QPointF(40, 30) - QPointF(60, 40);
     QMouseEvent moved(QEvent::MouseMove, QPointF(5, 5), target, Qt::NoButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(widget(bar), &moved);
     QTest::mouseRelease(handle(*race), Qt::LeftButton, {}, w->mapFromGlobal(target.toPoint()));
-    EXPECT_EQ(w->pos(), before + QPoint(39, 30));
-    EXPECT_EQ(race->surface().left(), ui::pixelsToTwips(before.x() + 39));
+    EXPECT_EQ(w->pos(), before + QPoint(40, 30));
+    EXPECT_EQ(race->surface().left(), ui::pixelsToTwips(before.x() + 40));
 }
 
 } // namespace
