@@ -67,7 +67,9 @@ RaceWindow::RaceWindow(ui::Application& app, std::function<void()> endProgram)
 void RaceWindow::bindHandlers()
 {
     m_form.get("Label4").onClick = [this] { startRace(); };
+    // Every press counts: the second of a quick pair arrives as a double-click.
     m_form.get("gol").onClick = [this] { stepPlayer(); };
+    m_form.get("gol").onDoubleClick = [this] { stepPlayer(); };
     m_form.get("xber").onMouseMove = [this](const ui::MouseEvent& e) { dragByBar(e); };
     m_form.get("xber").onDoubleClick = [this] { m_endProgram(); };
     m_form.get("Timer1").onTimer = [this] { tickClock(); };

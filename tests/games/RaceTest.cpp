@@ -67,6 +67,22 @@ TEST_F(RaceTest, TwentyFourClicksAreNotAWinAndTheTwentyFifthIs)
     EXPECT_EQ(control("Label5").caption(), "you win!!");
 }
 
+TEST_F(RaceTest, EveryPressOnGoCountsQuickPairsIncluded)
+{
+    // A quick pair of presses reaches the label as a click and then a double-click; 25 presses
+    // made as twelve pairs and one more still win.
+    ASSERT_TRUE(control("Label4").click());
+    for (int pair = 0; pair < 12; ++pair) {
+        ASSERT_TRUE(control("gol").click());
+        ASSERT_TRUE(control("gol").doubleClick());
+    }
+    EXPECT_EQ(control("owc").left(), 240 + 24 * 200);
+    clickGo(1);
+    clock.advance(10);
+    EXPECT_EQ(control("Label5").caption(), "you win!!");
+    EXPECT_TRUE(control("Label5").isVisible());
+}
+
 TEST_F(RaceTest, TheOpponentWinsAfterFiveSecondsAndThePlayerCannotMoveAfterwards)
 {
     ASSERT_TRUE(control("Label4").click());
