@@ -113,6 +113,8 @@ void Form::unload()
         if (c->kind() == ControlKind::Timer)
             c->setInterval(0);
     notifyFormChanged();
+    if (onUnload)
+        onUnload();
 }
 
 void Form::setFocus(Control& control)

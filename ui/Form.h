@@ -7,6 +7,7 @@
 #include "ui/Clock.h"
 #include "ui/Control.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,9 @@ public:
     // its owner drops it, but never shows again.
     void unload();
     bool isUnloaded() const { return m_unloaded; }
+    // Runs once when the form unloads, whichever way: its own code, or the close box of its
+    // title bar (the renderer unloads the form then). Not run when the form object goes.
+    std::function<void()> onUnload;
 
     // Modal forms (a message box) block input to the other forms while they show, except to
     // forms shown after them: a modal game window can still show its own modal message box.

@@ -29,14 +29,29 @@ MessageBox::MessageBox(ui::Application& app, std::string title, std::string mess
     m_form.setModal(true);
     m_form.setClientSize(kClientSize);
     ui::buildControls(m_form, m_form.surface(), controls(message));
-    m_form.get("OK").onClick = [this] { dismiss(); };
+    ui::Control& ok = m_form.get("OK");
+    ok.onClick = [this] { m_form.unload(); };
+    ok.onKeyDown = [this](ui::KeyEvent& e) { keyDown(e); };
+    m_form.surface().onKeyDown = [this](ui::KeyEvent& e) { keyDown(e); };
+    // The box's close box unloads it too: every way out is the one answer, OK.
+    m_form.onUnload = [this] {
+        if (m_onDismissed)
+            m_onDismissed();
+    };
 }
 
-void MessageBox::dismiss()
+void MessageBox::show()
 {
+    m_form.show();
+    m_form.setFocus(m_form.get("OK"));
+}
+
+void MessageBox::keyDown(ui::KeyEvent& e)
+{
+    if (e.keyCode != ui::keys::enter && e.keyCode != ui::keys::escape)
+        return;
+    e.keyCode = 0;
     m_form.unload();
-    if (m_onDismissed)
-        m_onDismissed();
 }
 
 } // namespace catchgame

@@ -1,7 +1,9 @@
 // A small modal box with a one-line message and an "OK" button, centred on the display. The
-// box closes when OK is clicked and then calls its dismiss handler.
+// box closes when OK is clicked, and so does every other way out a person has: Return or
+// Escape, or the close box of its title bar. Each way calls the dismiss handler once.
 #pragma once
 
+#include "ui/Events.h"
 #include "ui/Form.h"
 
 #include <functional>
@@ -15,10 +17,11 @@ public:
                std::function<void()> onDismissed);
 
     ui::Form& form() { return m_form; }
-    void show() { m_form.show(); }
+    // Shows the box with the focus on OK.
+    void show();
 
 private:
-    void dismiss();
+    void keyDown(ui::KeyEvent& e);
 
     ui::Form m_form;
     std::function<void()> m_onDismissed;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -129,6 +130,42 @@ TEST_F(CatchWindowTest, TheSixthMissShowsGameOverOnceAndTheNextClickStartsAFresh
     EXPECT_TRUE(game().isVisible());
     clock.advance(6010);
     EXPECT_EQ(control("miss").caption(), "1");
+}
+
+TEST_F(CatchWindowTest, EveryWayOutOfTheGameOverBoxActsAsOk)
+{
+    struct Way {
+        const char* what;
+        std::function<void(catchgame::MessageBox&)> dismiss;
+    };
+    const Way ways[] = {
+        // The renderer unloads a form whose close box was clicked.
+        {"close box", [](catchgame::MessageBox& box) { box.form().unload(); }},
+        {"Return on OK", [](catchgame::MessageBox& box) { box.form().get("OK").keyDown(ui::keys::enter); }},
+        {"Escape on OK", [](catchgame::MessageBox& box) { box.form().get("OK").keyDown(ui::keys::escape); }},
+        {"Return, nothing focused", [](catchgame::MessageBox& box) { box.form().surface().keyDown(ui::keys::enter); }},
+        {"Escape, nothing focused", [](catchgame::MessageBox& box) { box.form().surface().keyDown(ui::keys::escape); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        clock.advance(6 * 6000 + 100);  // the paddle stays put: six misses
+        catchgame::MessageBox* box = start.game()->gameOverBox();
+        ASSERT_NE(box, nullptr);
+        way.dismiss(*box);
+        EXPECT_TRUE(box->form().isUnloaded());
+        EXPECT_TRUE(game().isUnloaded()) << "the game window closes with its timers";
+        EXPECT_EQ(control("Timer1").interval(), 0);
+        ASSERT_TRUE(start.form().get("Image1").click()) << "the start window has the input back";
+    }
+
+    // Other keys leave the box where it is.
+    clock.advance(6 * 6000 + 100);
+    catchgame::MessageBox* box = start.game()->gameOverBox();
+    ASSERT_NE(box, nullptr);
+    box->form().get("OK").keyDown(ui::keys::down);
+    box->form().surface().keyDown('A');
+    EXPECT_TRUE(box->form().isVisible());
+    EXPECT_FALSE(game().isUnloaded());
 }
 
 } // namespace
