@@ -7,6 +7,7 @@
 #include "ui/qt/Pictures.h"
 #include "ui/qt/Renderer.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -475,6 +477,45 @@ TEST_F(RendererTest, DraggingTheSurfaceMovesTheWholeWindow)
     QTest::mouseRelease(handle(*race), Qt::LeftButton, {}, w->mapFromGlobal(target.toPoint()));
     EXPECT_EQ(w->pos(), before + QPoint(40, 30));
     EXPECT_EQ(race->surface().left(), ui::pixelsToTwips(before.x() + 40));
+}
+
+TEST_F(RendererTest, FixedWidthCaptionsFitTheirLabels)
+{
+    // The catching game's start window: its title and volume labels, as the form lays them out.
+    struct Case {
+        const char* caption;
+        double points;
+        ui::Rect rect;
+    };
+    const Case cases[] = {
+        {"TinyplayL.1", 14.25, {240, 120, 1815, 255}},
+        {"VOL.1", 9.75, {1440, 480, 735, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ui::Control& label = form->add(ControlKind::Label, c.caption);
+        label.setRect(c.rect);
+        label.setFont({"Lucida Console", c.points, true});
+        label.setCaption(c.caption);
+        // Drawn in a larger widget, the text lies where it would in its own box; any ink past
+        // the box's width or height is what the box cuts off.
+        QWidget* w = widget(label);
+        const QSize box = w->size();
+        ASSERT_EQ(box, QSize(c.rect.width / 15, c.rect.height / 15));
+        w->resize(box + QSize(40, 20));
+        const QImage image = w->grab().toImage();
+        int inkRight = -1;
+        int inkBottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) {
+                    inkRight = std::max(inkRight, x);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        EXPECT_GE(inkRight, box.width() / 2) << "the caption is drawn";
+        EXPECT_LT(inkRight, box.width());
+        EXPECT_LT(inkBottom, box.height());
+    }
 }
 
 } // namespace
