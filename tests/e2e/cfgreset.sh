@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed reset tool, clicked on a private Xvfb, rewrites the twelve settings files of
-# the folder it lives in and ends.
+# the folder it lives in and ends; Return on its focused button does the same.
 #   cfgreset.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -27,3 +27,14 @@ e2e_expect_bytes "$sys/sys1.misys" '" no","no path"\r\n'
 for n in 2 3 4 5 6; do e2e_expect_bytes "$sys/sys$n.misys" '"no","no path"\r\n'; done
 for w in sysbgf1 sysbgf2 sysbgab1 sysbgab2 sysbgp; do e2e_expect_bytes "$sys/$w.misys" '"0","no path"\r\n'; done
 echo "cfgreset: the twelve files were reset"
+
+# Again, by keyboard: the button has the focus, and Return presses it.
+printf '"editor","/usr/bin/editor"\r\n' >"$sys/sys2.misys"
+"$sys/cfgreset" &
+tool=$!
+e2e_track "$tool"
+window=$(e2e_wait_window "設定ファイル初期化  deskpane用")
+xdotool windowfocus --sync "$window" key Return
+e2e_wait_exit "$tool" 10 || e2e_fail "Return on the focused button did not reset"
+e2e_expect_bytes "$sys/sys2.misys" '"no","no path"\r\n'
+echo "cfgreset: Return pressed the focused button"

@@ -516,6 +516,13 @@ bool ControlView::keyPress(QObject* watched, QKeyEvent* e)
         const int after = m_control->keyDown(vk, classicShift(e->modifiers()));
         if (!m_control || after == 0)
             return true;
+        // Return presses the focused button, as a person expects of a button (Space already
+        // does, by the widget's own rule).
+        if (auto* button = qobject_cast<QPushButton*>(m_widget.data());
+            button && after == ui::keys::enter) {
+            button->click();
+            return true;
+        }
     }
     const QString text = e->text();
     if (text.isEmpty())

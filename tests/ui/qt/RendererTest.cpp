@@ -518,4 +518,28 @@ TEST_F(RendererTest, FixedWidthCaptionsFitTheirLabels)
     }
 }
 
+TEST_F(RendererTest, ReturnPressesTheFocusedButton)
+{
+    ui::Control& button = form->add(ControlKind::Button, "Command1");
+    button.setRect({1500, 1500, 3000, 375});
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    form->setFocus(button);
+
+    QTest::keyClick(widget(button), Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(widget(button), Qt::Key_Enter);
+    EXPECT_EQ(clicks, 2);
+    QTest::keyClick(widget(button), Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
+
+    // A KeyDown handler that swallows Return keeps the press from happening.
+    button.onKeyDown = [](ui::KeyEvent& e) {
+        if (e.keyCode == ui::keys::enter)
+            e.keyCode = 0;
+    };
+    QTest::keyClick(widget(button), Qt::Key_Return);
+    EXPECT_EQ(clicks, 3);
+}
+
 } // namespace
