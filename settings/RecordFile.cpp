@@ -53,6 +53,11 @@ base::Status writeRecordFile(const std::string& path, const Record& record)
     auto bytes = toCp932(formatRecord(record));
     if (!bytes.ok())
         return base::Error{"cannot write " + path + ": " + bytes.error().message};
+    // A record the reader would refuse at the next start is not written at all.
+    if (bytes.value().size() > maxRecordFileSize)
+        return base::Error{"cannot write " + path + ": the record is " + std::to_string(bytes.value().size()) +
+                           " bytes, more than the " + std::to_string(maxRecordFileSize) +
+                           " a settings file may hold"};
     return writeFileAtomically(path, bytes.value());
 }
 

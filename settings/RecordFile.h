@@ -21,8 +21,9 @@ base::Result<Record> decodeRecord(std::string_view bytes);
 // ("is missing", "is larger than 65536 bytes", "holds only one field", ...).
 base::Result<Record> readRecordFile(const std::string& path);
 
-// Writes record as the file's one line. A value CP932 cannot hold, or a folder that cannot be
-// written, gives an error naming the path and the reason, and the old file stays as it was.
+// Writes record as the file's one line. A value CP932 cannot hold, a record larger than
+// maxRecordFileSize, or a folder that cannot be written, gives an error naming the path and the
+// reason, and the old file stays as it was.
 base::Status writeRecordFile(const std::string& path, const Record& record);
 
 } // namespace settings

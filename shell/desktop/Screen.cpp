@@ -1,5 +1,6 @@
 #include "shell/desktop/Screen.h"
 
+#include "shell/apps/messenger/MessengerPanel.h"
 #include "shell/apps/notepad/NotepadPanel.h"
 
 #include "shell/desktop/EasyLinkPanel.h"
@@ -45,6 +46,8 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     if (id == ScreenId::One)
         m_shutdown = std::make_unique<ShutdownPanel>(*this, services);
     m_notepad = std::make_unique<apps::NotepadPanel>(*this);
+    if (id == ScreenId::One)
+        m_messenger = std::make_unique<apps::MessengerPanel>(*this);
 }
 
 Screen::~Screen() = default;

@@ -15,6 +15,7 @@
 
 namespace apps {
 class NotepadPanel;
+class MessengerPanel;
 }
 
 namespace desktop {
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<SettingsPanel> m_settings;
     std::unique_ptr<ShutdownPanel> m_shutdown;
     std::unique_ptr<apps::NotepadPanel> m_notepad;
+    std::unique_ptr<apps::MessengerPanel> m_messenger;
 };
 
 } // namespace desktop
