@@ -41,7 +41,7 @@ const std::vector<Rule> kRules = {
 } // namespace
 
 EasyLinkPanel::EasyLinkPanel(Screen& screen, WindowPanel& frame)
-    : m_screen(screen), m_box(frame.frame())
+    : m_frame(frame), m_box(frame.frame())
 {
     for (const Rule& rule : kRules)
         if (existsOn(rule.screens, screen.id()))
@@ -53,7 +53,7 @@ void EasyLinkPanel::showAt(platform::PixelPoint mouse)
 {
     m_box.move(ui::pixelsToTwips(mouse.x), ui::pixelsToTwips(mouse.y));
     m_box.show();
-    const ui::Size size = screenTraits(m_screen.id()).easyLinkSize;
+    const ui::Size size = m_frame.openSize();
     m_box.resize(size.width, size.height);
 }
 

@@ -22,7 +22,7 @@ public:
     void showAt(platform::PixelPoint mouse);
 
 private:
-    Screen& m_screen;
+    WindowPanel& m_frame;
     ui::Control& m_box;
 };
 

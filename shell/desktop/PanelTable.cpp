@@ -7,7 +7,8 @@ namespace {
 using R = RollUp;
 
 // name, title, caption, title width, close picture and its left, open size, restore height,
-// roll-up event, window-state entry, placed at start, first place, screens, visible at start.
+// roll-up event, window-state entry, placed at start, first place, screens, visible at start,
+// and Screen 2's open size where it differs.
 const std::vector<PanelSpec> kPanels = {
     {"Picture2", "mlabel", "shutdown", 3735, "clssh", 3720, {4140, 2655}, 2655, R::DoubleClick,
      "chk1", true, {6120, 4320}, OnOne, false},
@@ -24,7 +25,7 @@ const std::vector<PanelSpec> kPanels = {
     {"Picture8", "mlabel7", "mi-browser", 14055, "clsmibw", 14040, {14475, 10335}, 10335, R::Click,
      "chk6", true, {480, 0}, OnBoth, false},
     {"Picture9", "mlabel8", "Easy link", 2295, "", 0, {2340, 3495}, 0, R::None, "", false, {0, 0},
-     OnBoth, false},
+     OnBoth, false, {2340, 3615}},
     {"Picture10", "mlabel9", "HTML editor", 9615, "clhte", 9600, {10035, 9615}, 9615,
      R::DoubleClick, "chk8", true, {3000, 480}, OnBoth, false},
     {"Picture11", "mlabel10", "Messenger", 3615, "mscls", 3600, {4020, 2415}, 0, R::None, "", true,

@@ -24,7 +24,7 @@ struct PanelSpec {
     ui::Twips titleWidth;
     std::string closeName;   // the close picture; empty when the panel has none
     ui::Twips closeLeft;
-    ui::Size openSize;
+    ui::Size openSize;       // on Screen 1, and on Screen 2 unless openSizeOnTwo says otherwise
     ui::Twips restoreHeight; // the height the title toggle switches to and from
     RollUp rollUp;
     std::string stateEntry;  // the window-state label (`chk3`); empty when none
@@ -32,6 +32,12 @@ struct PanelSpec {
     ui::Point firstPlace;
     OnScreens screens;
     bool visibleAtStart;
+    ui::Size openSizeOnTwo{}; // Screen 2's open size where it differs (the Easy link panel's)
+
+    ui::Size openSizeOn(ScreenId id) const
+    {
+        return id == ScreenId::Two && openSizeOnTwo.width > 0 ? openSizeOnTwo : openSize;
+    }
 };
 
 // Every window panel, in the order the start-up sequence places them.

@@ -70,7 +70,7 @@ void Screen::buildPanels()
 {
     for (const PanelSpec& spec : panelTable())
         if (existsOn(spec.screens, m_id))
-            m_panels.push_back(std::make_unique<WindowPanel>(*m_form, spec));
+            m_panels.push_back(std::make_unique<WindowPanel>(*m_form, m_id, spec));
 
     panel("Picture7").onClosed = [this] { control("menuber").hide(); };
     m_easyLink = std::make_unique<EasyLinkPanel>(*this, panel("Picture9"));

@@ -26,7 +26,6 @@ struct ScreenTraits {
     std::string screenOneBoxTip; // tooltip of `scr1`
     std::string screenTwoBoxTip; // tooltip of `scr2`
     ui::Rect menuRect;           // the menu panel's place and size
-    ui::Size easyLinkSize;       // the Easy link panel's size when a right press shows it
     ui::Point rightArrowPlace;   // `Image2`, the arrow the folded taskbar shows
     ui::Point leftArrowPlace;    // `Image3`, the arrow the unfolded taskbar shows
     // The screen's children from top to bottom; what the list leaves out lies below them all.

@@ -12,18 +12,18 @@ constexpr ui::Twips kTitleHeight = 375;
 constexpr ui::Twips kCloseSize = 375;
 constexpr int kClosePicturePixels = 25;
 
-ui::Control& addFrame(ui::Form& form, const PanelSpec& spec)
+ui::Control& addFrame(ui::Form& form, const PanelSpec& spec, ui::Size size)
 {
-    const ui::Rect rect{spec.firstPlace.x, spec.firstPlace.y, spec.openSize.width,
-                        spec.openSize.height};
+    const ui::Rect rect{spec.firstPlace.x, spec.firstPlace.y, size.width, size.height};
     ui::ControlSpec box = ui::container(spec.name, rect).back(ui::colors::white).bordered();
     return ui::buildControl(form, form.surface(), spec.visibleAtStart ? box : box.hidden());
 }
 
 } // namespace
 
-WindowPanel::WindowPanel(ui::Form& form, const PanelSpec& spec)
-    : m_form(form), m_spec(spec), m_frame(addFrame(form, spec))
+WindowPanel::WindowPanel(ui::Form& form, ScreenId screen, const PanelSpec& spec)
+    : m_form(form), m_spec(spec), m_openSize(spec.openSizeOn(screen)),
+      m_frame(addFrame(form, spec, m_openSize))
 {
     build();
     bindHandlers();
@@ -60,7 +60,7 @@ void WindowPanel::bindHandlers()
 void WindowPanel::open()
 {
     setStateEntryEnabled(true);
-    m_frame.resize(m_spec.openSize.width, m_spec.openSize.height);
+    m_frame.resize(m_openSize.width, m_openSize.height);
     m_frame.show();
 }
 

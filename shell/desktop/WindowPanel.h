@@ -17,12 +17,14 @@ namespace desktop {
 
 class WindowPanel {
 public:
-    WindowPanel(ui::Form& form, const PanelSpec& spec);
+    WindowPanel(ui::Form& form, ScreenId screen, const PanelSpec& spec);
     WindowPanel(const WindowPanel&) = delete;
     WindowPanel& operator=(const WindowPanel&) = delete;
 
     const PanelSpec& spec() const { return m_spec; }
     ui::Control& frame() const { return m_frame; }
+    // The size the panel opens at on its screen.
+    ui::Size openSize() const { return m_openSize; }
 
     // Enables the window-state entry, sets the open size and shows the panel. Never moves it.
     void open();
@@ -45,6 +47,7 @@ private:
 
     ui::Form& m_form;
     const PanelSpec& m_spec;
+    ui::Size m_openSize;
     ui::Control& m_frame;
 };
 

@@ -1,5 +1,8 @@
 #include "tools/formdump/FormDump.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace formdump {
 
 namespace {
@@ -19,18 +22,33 @@ std::string escaped(const std::string& text)
     return out;
 }
 
+// A line has no box of its own: its row gives the box between its two ends.
+ui::Rect boxOf(const ui::Control& c)
+{
+    if (c.kind() != ui::ControlKind::Line)
+        return c.rect();
+    const ui::LineEnds e = c.lineEnds();
+    return {std::min(e.x1, e.x2), std::min(e.y1, e.y2), std::abs(e.x2 - e.x1),
+            std::abs(e.y2 - e.y1)};
+}
+
+const std::string& textOf(const ui::Form& form, const ui::Control& c)
+{
+    if (&c == &form.surface())
+        return form.caption();
+    return c.kind() == ui::ControlKind::TextBox ? c.text() : c.caption();
+}
+
 } // namespace
 
 void dump(std::ostream& out, const ui::Form& form, const std::string& program)
 {
     const std::string formName = program.empty() ? form.name() : program + ":" + form.name();
     for (const ui::Control* c : form.allControls()) {
-        const bool textual = c->kind() == ui::ControlKind::TextBox;
-        const ui::Rect r = c->rect();
+        const ui::Rect r = boxOf(*c);
         out << formName << '\t' << c->name() << '\t' << ui::kindName(c->kind()) << '\t'
             << r.left << '\t' << r.top << '\t' << r.width << '\t' << r.height << '\t'
-            << (c->isVisible() ? 1 : 0) << '\t' << escaped(textual ? c->text() : c->caption())
-            << '\n';
+            << (c->isVisible() ? 1 : 0) << '\t' << escaped(textOf(form, *c)) << '\n';
     }
 }
 
