@@ -5,6 +5,8 @@
 #include "shell/desktop/PanelTable.h"
 #include "shell/desktop/WindowPanel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace desktop::testing {
@@ -52,39 +54,85 @@ TEST_F(ScreenLayout, ScreenTwoLacksTheShutdownInformationAndMessengerPanelsAndTh
     EXPECT_EQ(at(ScreenId::Two, "link6").caption(), "shutdown");
 }
 
+// Every window panel as the layout gives it, written out here rather than read from the shell's
+// own table, so that a wrong value there shows. A panel is built at its first place and its
+// open size; the Easy link panel has no first place (the mouse places it) and is one entry
+// longer on Screen 2.
+struct PanelRow {
+    const char* name;
+    const char* titleName;
+    const char* title;
+    ui::Twips titleWidth;
+    const char* closeName;  // empty: none
+    ui::Twips closeLeft;
+    ui::Size sizeOnOne;
+    ui::Size sizeOnTwo;  // 0 × 0: not on Screen 2
+    ui::Point firstPlace;
+};
+
+const PanelRow kPanelRows[] = {
+    {"Picture2", "mlabel", "shutdown", 3735, "clssh", 3720, {4140, 2655}, {}, {6120, 4320}},
+    {"Picture3", "mlabel2", "infomation", 5295, "clsinf", 5280, {5715, 2655}, {}, {120, 120}},
+    {"Picture4", "mlabel3", "mi-notepad", 8055, "clsmint", 8040, {8475, 6015}, {8475, 6015},
+     {3720, 3000}},
+    {"Picture5", "mlabel4", "launcher", 2295, "clslaunc", 2280, {2720, 4815}, {2720, 4815},
+     {10340, 3000}},
+    {"Picture6", "mlabel5", "Windows softs", 3015, "clswins", 3000, {3435, 4815}, {3435, 4815},
+     {9600, 3360}},
+    {"Picture7", "mlabel6", "mi control ", 9255, "clsmicot", 9240, {9680, 6615}, {9680, 6615},
+     {3000, 1920}},
+    {"Picture8", "mlabel7", "mi-browser", 14055, "clsmibw", 14040, {14475, 10335}, {14475, 10335},
+     {480, 0}},
+    {"Picture9", "mlabel8", "Easy link", 2295, "", 0, {2340, 3495}, {2340, 3615}, {0, 0}},
+    {"Picture10", "mlabel9", "HTML editor", 9615, "clhte", 9600, {10035, 9615}, {10035, 9615},
+     {3000, 480}},
+    {"Picture11", "mlabel10", "Messenger", 3615, "mscls", 3600, {4020, 2415}, {}, {6480, 4560}},
+    {"Picture12", "mlabel11", "Picture Viewer", 8655, "ptvcls", 8640, {9080, 6855}, {9080, 6855},
+     {3720, 2040}},
+    {"Picture13", "mlabel12", "Sound tester", 5535, "sndcls", 5520, {5950, 2175}, {5950, 2175},
+     {5400, 4800}},
+};
+
 TEST_F(ScreenLayout, EveryPanelFrameHasItsTitleAndCloseBoxAndStartsHiddenButTheMessenger)
 {
     for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
-        for (const PanelSpec& spec : panelTable()) {
-            if (!existsOn(spec.screens, id))
+        for (const PanelRow& row : kPanelRows) {
+            SCOPED_TRACE(std::string(screenName(id)) + " " + row.name);
+            const ui::Size size = id == ScreenId::One ? row.sizeOnOne : row.sizeOnTwo;
+            if (size.width == 0) {
+                EXPECT_EQ(screen(id).form().find(row.name), nullptr);
                 continue;
-            SCOPED_TRACE(std::string(screenName(id)) + " " + spec.name);
-            ui::Control& panel = at(id, spec.name);
+            }
+            ui::Control& panel = at(id, row.name);
             EXPECT_EQ(panel.kind(), ui::ControlKind::Container);
             EXPECT_EQ(panel.border(), ui::Border::Single);
-            EXPECT_EQ(panel.isVisible(), spec.name == "Picture11");
+            EXPECT_EQ(panel.backColor(), ui::colors::white);
+            EXPECT_EQ(panel.rect(), (ui::Rect{row.firstPlace.x, row.firstPlace.y, size.width, size.height}));
+            EXPECT_EQ(panel.isVisible(), std::string(row.name) == "Picture11");
 
-            ui::Control& title = at(id, spec.titleName);
+            ui::Control& title = at(id, row.titleName);
             EXPECT_EQ(title.parent(), &panel);
-            EXPECT_EQ(title.rect(), (ui::Rect{0, 0, spec.titleWidth, 375}));
+            EXPECT_EQ(title.caption(), row.title);
+            EXPECT_EQ(title.rect(), (ui::Rect{0, 0, row.titleWidth, 375}));
             EXPECT_EQ(title.backColor(), ui::Color::rgb(0xE0E0E0));
             EXPECT_EQ(title.border(), ui::Border::Single);
             EXPECT_EQ(title.alignment(), ui::Alignment::Center);
             EXPECT_EQ(title.font(), (ui::Font{"OCR A Extended", 14.25, true}));
-            if (spec.closeName.empty())
+            if (!*row.closeName)
                 continue;
-            ui::Control& close = at(id, spec.closeName);
+            ui::Control& close = at(id, row.closeName);
             EXPECT_EQ(close.parent(), &panel);
-            EXPECT_EQ(close.rect(), (ui::Rect{spec.closeLeft, 0, 375, 375}));
+            EXPECT_EQ(close.rect(), (ui::Rect{row.closeLeft, 0, 375, 375}));
             EXPECT_EQ(close.picture().source(), ":close");
         }
     }
-    // Spot checks against the system's own values.
-    EXPECT_EQ(at(ScreenId::One, "mlabel6").caption(), "mi control ");
-    EXPECT_EQ(at(ScreenId::One, "mlabel2").caption(), "infomation");
-    EXPECT_EQ(at(ScreenId::Two, "clsmibw").left(), 14040);
-    EXPECT_EQ(at(ScreenId::One, "mscls").left(), 3600);
-    EXPECT_EQ(at(ScreenId::One, "Picture11").rect(), (ui::Rect{6480, 4560, 4020, 2415}));
+    // Every panel the shell builds is in the table above.
+    for (ScreenId id : {ScreenId::One, ScreenId::Two})
+        for (const PanelSpec& spec : panelTable())
+            if (existsOn(spec.screens, id))
+                EXPECT_TRUE(std::any_of(std::begin(kPanelRows), std::end(kPanelRows),
+                                        [&](const PanelRow& row) { return spec.name == row.name; }))
+                    << spec.name;
 }
 
 TEST_F(ScreenLayout, StartUpTargetsSitInsideTheirPanels)
