@@ -1,5 +1,6 @@
 #include "shell/desktop/LauncherSettingsPage.h"
 
+#include "settings/Settings.h"
 #include "shell/desktop/SettingsLooks.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
@@ -9,6 +10,15 @@
 namespace desktop {
 
 namespace {
+
+constexpr int kSlots = 6;
+
+// What browsing offers. On this host "exe" lists the files a person may run (see
+// docs/desktop.md); "all" lists every file, desktop entries included.
+const char* const kBrowseFilter = "exe(*.exe)|*.exe|all(*.*)|*.*|";
+
+std::string nameBox(int n) { return "Text" + std::to_string(6 + n); }
+std::string pathBox(int n) { return "Text" + std::to_string(12 + n); }
 
 struct ConfirmBox {
     ui::Rect box;
@@ -30,13 +40,13 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
             .align(ui::Alignment::Center),
         ui::line("Line9", {120, 480, 6960, 480}),
     };
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kSlots; ++n) {
         const int top = 720 + 720 * (n - 1);
         const std::string digit = std::to_string(n);
         rows.push_back(ui::label(ui::indexedName("rlabel1", n), {120, top - 240, 735, 255}, "soft " + digit)
                            .look(looks::pageCaption()));
-        rows.push_back(ui::textBox("Text" + std::to_string(6 + n), {120, top, 1095, 270}, "ソフト名"));
-        rows.push_back(ui::textBox("Text" + std::to_string(12 + n), {1320, top, 4335, 270},
+        rows.push_back(ui::textBox(nameBox(n), {120, top, 1095, 270}, "ソフト名"));
+        rows.push_back(ui::textBox(pathBox(n), {1320, top, 4335, 270},
                                    n == 1 ? "ソフトまでのパスを入力してください。" : "ソフトまでのパス"));
         rows.push_back(ui::label("rsan" + digit, {5760, top, 615, 255}, "参照").look(grey));
         rows.push_back(ui::label("rtou" + digit, {6480, top, 615, 255}, "登録").look(looks::buttonLabel()));
@@ -62,9 +72,44 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
 
 } // namespace
 
-LauncherSettingsPage::LauncherSettingsPage(ui::Form& form, ScreenId id)
+LauncherSettingsPage::LauncherSettingsPage(Screen& screen, platform::Services& services)
+    : m_screen(screen), m_services(services)
 {
-    ui::buildControls(form, form.get("lant"), pageControls(id));
+    ui::buildControls(screen.form(), screen.control("lant"), pageControls(screen.id()));
+    for (int n = 1; n <= kSlots; ++n)
+        bindSlot(n);
+    m_screen.control("rok").onClick = [this] { m_screen.control("kka").hide(); };
+}
+
+void LauncherSettingsPage::bindSlot(int n)
+{
+    const std::string digit = std::to_string(n);
+    m_screen.control("rsan" + digit).onClick = [this, n] { browse(n); };
+    m_screen.control("rtou" + digit).onClick = [this, n] { registerSlot(n); };
+}
+
+void LauncherSettingsPage::browse(int n)
+{
+    platform::CommonDialog& dialog = m_screen.commonDialog();
+    dialog.settings().filter = kBrowseFilter;
+    if (!dialog.showOpen())
+        return;
+    m_screen.control(nameBox(n)).setText(dialog.settings().fileTitle);
+    m_screen.control(pathBox(n)).setText(dialog.settings().fileName);
+}
+
+bool LauncherSettingsPage::registerSlot(int n)
+{
+    const std::string slot = "soft " + std::to_string(n);
+    const settings::SlotRecord record{m_screen.control(nameBox(n)).text(), m_screen.control(pathBox(n)).text()};
+    const base::Status written = settings::writeSlot(m_services.programFolder, n, record);
+    if (!written) {
+        m_screen.reportFailure(slot + " was not registered: " + written.error().message);
+        return false;
+    }
+    m_screen.control("sfl").setCaption(slot + " を登録しました。");
+    m_screen.control("kka").show();
+    return true;
 }
 
 } // namespace desktop

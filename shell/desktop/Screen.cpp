@@ -11,6 +11,8 @@
 #include "shell/desktop/ShutdownPanel.h"
 #include "shell/desktop/Taskbar.h"
 #include "shell/desktop/WindowPanel.h"
+#include "shell/launch/HostProgramsPanel.h"
+#include "shell/launch/LauncherPanel.h"
 #include "ui/ControlTable.h"
 
 #include <iostream>
@@ -40,6 +42,8 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     buildPanels();
     m_taskbar = std::make_unique<Taskbar>(*this);
     m_menu = std::make_unique<MenuPanel>(*this);
+    m_launcher = std::make_unique<launch::LauncherPanel>(*this);
+    m_hostPrograms = std::make_unique<launch::HostProgramsPanel>(*this);
     m_form->surface().stackTopToBottom(screenTraits(id).stacking);
 
     m_settings = std::make_unique<SettingsPanel>(*this, services);
@@ -137,11 +141,12 @@ void Screen::backgroundPressed(const ui::MouseEvent& e)
         m_easyLink->showAt(m_services.cursor.cursorPos());
 }
 
-bool Screen::startProgram(const std::string& commandLine)
+bool Screen::startProgram(const std::string& commandLine, const std::string& what)
 {
     const base::Status started = m_services.programs.start(commandLine);
     if (!started)
-        reportFailure("could not start " + commandLine + ": " + started.error().message);
+        reportFailure((what.empty() ? "" : what + ": ") + "could not start " + commandLine + ": "
+                      + started.error().message);
     return started.ok();
 }
 

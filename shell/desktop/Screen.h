@@ -28,6 +28,14 @@ class EasyLinkPanel;
 class InfoPanel;
 class SettingsPanel;
 class ShutdownPanel;
+} // namespace desktop
+
+namespace launch {
+class LauncherPanel;
+class HostProgramsPanel;
+} // namespace launch
+
+namespace desktop {
 
 // How a screen reaches the other one (the screen switch, Screen 2's "shutdown" entries).
 // Asking for a screen creates it if it does not exist yet.
@@ -63,8 +71,9 @@ public:
     void hidePopups();
     // A press on the bare screen, with the button that went down.
     void backgroundPressed(const ui::MouseEvent& e);
-    // Starts a program; a failure is reported (reportFailure) and changes nothing else.
-    bool startProgram(const std::string& commandLine);
+    // Starts a program; a failure is reported (reportFailure) and changes nothing else. `what`
+    // names the thing the person clicked ("soft 3") at the front of that report.
+    bool startProgram(const std::string& commandLine, const std::string& what = {});
     // Tells the person that something they asked for did not happen (a settings write refused,
     // a program that would not start): one short message on this screen, and the same line on
     // standard error. This is the one way every part of the shell reports such a failure.
@@ -89,6 +98,8 @@ private:
     std::unique_ptr<ShutdownPanel> m_shutdown;
     std::unique_ptr<apps::NotepadPanel> m_notepad;
     std::unique_ptr<apps::MessengerPanel> m_messenger;
+    std::unique_ptr<launch::LauncherPanel> m_launcher;
+    std::unique_ptr<launch::HostProgramsPanel> m_hostPrograms;
 };
 
 } // namespace desktop

@@ -61,7 +61,7 @@ SettingsPanel::SettingsPanel(Screen& screen, platform::Services& services) : m_s
     ui::buildControls(form, form.get("Picture7"), frameControls());
     m_wallpaper = std::make_unique<WallpaperPage>(form, screen.id());
     m_userInfo = std::make_unique<UserInfoPage>(form, screen.id());
-    m_launcher = std::make_unique<LauncherSettingsPage>(form, screen.id());
+    m_launcher = std::make_unique<LauncherSettingsPage>(screen, services);
     m_other = std::make_unique<OtherSettingsPage>(screen, services);
     bindSelectors();
     showPage(screen.id() == ScreenId::One ? Page::Launcher : Page::Wallpaper);

@@ -1,5 +1,6 @@
 #include "shell/platform/CommandLine.h"
 
+#include "shell/launch/DesktopEntry.h"
 #include "shell/launch/HostPrograms.h"
 
 #include <algorithm>
@@ -40,6 +41,19 @@ std::vector<std::string> pathFromEnvironment()
     return folders;
 }
 
+std::vector<std::string> applicationFoldersFromEnvironment()
+{
+    std::vector<std::string> folders;
+    for (const QString& f : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
+        folders.push_back(f.toStdString());
+    return folders;
+}
+
+ResolvedCommand resolved(launch::HostCommand command)
+{
+    return {std::move(command.program), std::move(command.arguments), std::move(command.workingDirectory)};
+}
+
 } // namespace
 
 CommandLineResolver::CommandLineResolver()
@@ -48,7 +62,9 @@ CommandLineResolver::CommandLineResolver()
 }
 
 CommandLineResolver::CommandLineResolver(std::vector<std::string> searchPath, std::string home)
-    : m_searchPath(std::move(searchPath)), m_home(std::move(home))
+    : m_searchPath(std::move(searchPath)), m_home(std::move(home)),
+      m_desktop(qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString()),
+      m_applications(applicationFoldersFromEnvironment())
 {
 }
 
@@ -78,6 +94,41 @@ bool CommandLineResolver::matches(const std::string& windowsPath) const
 {
     return !existingFile(windowsPath).empty() || launch::findHostProgram(windowsPath)
         || (!hasSeparator(windowsPath) && !findOnPath(windowsPath).empty());
+}
+
+std::string CommandLineResolver::defaultEntryFor(const std::string& type) const
+{
+    const std::string query = findOnPath("xdg-mime");
+    if (query.empty())
+        return {};
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QString::fromStdString(query), {QStringLiteral("query"), QStringLiteral("default"),
+                                                   QString::fromStdString(type)});
+    // xdg-mime answers from files at once; a hung one must not hold the shell up.
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    const QString id = QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char(';'), 0, 0).trimmed();
+    // An id names a file in an applications folder; never a path of its own.
+    if (id.isEmpty() || id.contains(QLatin1Char('/')) || !launch::isDesktopEntryFile(id.toStdString()))
+        return {};
+    for (const std::string& folder : m_applications) {
+        const QFileInfo entry(QDir(QString::fromStdString(folder)), id);
+        if (entry.isFile())
+            return entry.absoluteFilePath().toStdString();
+    }
+    return {};
+}
+
+launch::HostEnvironment CommandLineResolver::hostEnvironment() const
+{
+    return {[this](const std::string& name) { return findOnPath(name); },
+            [this](const std::string& type) { return defaultEntryFor(type); }, m_home, m_desktop};
 }
 
 CommandLineResolver::Split CommandLineResolver::split(const std::string& commandLine) const
@@ -121,30 +172,25 @@ base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& co
         arguments.push_back(a.toStdString());
 
     if (const std::string file = existingFile(parts.program); !file.empty()) {
+        if (launch::isDesktopEntryFile(file)) {
+            base::Result<launch::HostCommand> entry = launch::desktopEntryCommand(file, hostEnvironment(), arguments);
+            if (!entry)
+                return base::Error{"cannot start \"" + file + "\": " + entry.error().message};
+            return resolved(std::move(entry).value());
+        }
         if (!QFileInfo(QString::fromStdString(file)).isExecutable())
             return base::Error{"cannot start \"" + file + "\": the file is not a program"};
-        return ResolvedCommand{file, arguments};
+        return ResolvedCommand{file, arguments, {}};
     }
     if (const launch::HostProgram* row = launch::findHostProgram(parts.program)) {
-        std::string tried;
-        for (const launch::HostCandidate& candidate : row->candidates) {
-            const std::string found = findOnPath(candidate.program);
-            if (found.empty()) {
-                tried += (tried.empty() ? "" : ", ") + candidate.program;
-                continue;
-            }
-            ResolvedCommand command{found, {}};
-            for (const std::string& a : candidate.arguments)
-                command.arguments.push_back(a == "$HOME" ? m_home : a);
-            command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
-            return command;
-        }
-        return base::Error{"cannot start \"" + parts.program + "\": no " + row->role
-                           + " is installed (tried " + tried + ")"};
+        base::Result<launch::HostCommand> chosen = launch::chooseHostProgram(*row, hostEnvironment(), arguments);
+        if (!chosen)
+            return base::Error{"cannot start \"" + parts.program + "\": " + chosen.error().message};
+        return resolved(std::move(chosen).value());
     }
     if (!hasSeparator(parts.program)) {
         if (const std::string found = findOnPath(parts.program); !found.empty())
-            return ResolvedCommand{found, arguments};
+            return ResolvedCommand{found, arguments, {}};
     }
     return base::Error{"cannot start \"" + parts.program + "\": no such program"};
 }

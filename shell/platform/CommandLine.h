@@ -9,9 +9,12 @@
 // - Backslashes in a path become '/'; a drive letter ("c:") only ever matches the table.
 // - The rest of the line is split into arguments as QProcess::splitCommand does: spaces
 //   separate, "..." groups, """ is a literal quote, backslashes are literal.
+// - A row of the host-program table starts its first available candidate (HostPrograms.h); a
+//   desktop entry file (`*.desktop`) starts its Exec line (DesktopEntry.h).
 #pragma once
 
 #include "base/Result.h"
+#include "shell/launch/HostPrograms.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@ namespace platform {
 struct ResolvedCommand {
     std::string program;  // an absolute path to an executable file
     std::vector<std::string> arguments;
+    std::string workingDirectory;  // "": the shell's own
 };
 
 class CommandLineResolver {
@@ -32,6 +36,11 @@ public:
 
     base::Result<ResolvedCommand> resolve(const std::string& commandLine) const;
 
+    // The desktop ($XDG_CURRENT_DESKTOP by default) that picks a host program's desktop's own.
+    void setCurrentDesktop(std::string desktop) { m_desktop = std::move(desktop); }
+    // The folders desktop entries are looked for in (the XDG applications folders by default).
+    void setApplicationFolders(std::vector<std::string> folders) { m_applications = std::move(folders); }
+
 private:
     struct Split {
         std::string program;  // as written, quotes removed
@@ -42,9 +51,14 @@ private:
     std::string existingFile(const std::string& windowsPath) const;
     bool matches(const std::string& windowsPath) const;
     std::string findOnPath(const std::string& name) const;
+    // The desktop entry the person chose for a content type, asked of xdg-mime; "" when none.
+    std::string defaultEntryFor(const std::string& type) const;
+    launch::HostEnvironment hostEnvironment() const;
 
     std::vector<std::string> m_searchPath;
     std::string m_home;
+    std::string m_desktop;
+    std::vector<std::string> m_applications;
 };
 
 } // namespace platform

@@ -29,6 +29,8 @@ base::Status DetachedProgramStarter::start(const std::string& commandLine)
     process.setArguments(arguments);
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (!command->workingDirectory.empty())
+        process.setWorkingDirectory(QString::fromStdString(command->workingDirectory));
     if (!process.startDetached())
         return base::Error{"cannot start \"" + command->program + "\": " + process.errorString().toStdString()};
     return {};

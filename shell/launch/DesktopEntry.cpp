@@ -1,0 +1,214 @@
+#include "shell/launch/DesktopEntry.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace launch {
+
+namespace {
+
+// Far more than any real entry; a larger file is not one.
+constexpr std::streamsize kMaxEntryBytes = 1 << 20;
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+// The escapes every string value may hold.
+std::string unescapeValue(const std::string& value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        switch (value[++i]) {
+        case 's': out += ' '; break;
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case '\\': out += '\\'; break;
+        default: out += '\\'; out += value[i]; break;
+        }
+    }
+    return out;
+}
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+base::Result<std::vector<Word>> words(const std::string& exec)
+{
+    std::vector<Word> out;
+    std::size_t i = 0;
+    while (i < exec.size()) {
+        if (exec[i] == ' ' || exec[i] == '\t') {
+            ++i;
+            continue;
+        }
+        Word w;
+        if (exec[i] == '"') {
+            w.quoted = true;
+            for (++i; i < exec.size() && exec[i] != '"'; ++i) {
+                if (exec[i] == '\\' && i + 1 < exec.size())
+                    ++i;
+                w.text += exec[i];
+            }
+            if (i == exec.size())
+                return base::Error{"its Exec line has no closing quote"};
+            ++i;
+        } else {
+            for (; i < exec.size() && exec[i] != ' ' && exec[i] != '\t'; ++i)
+                w.text += exec[i];
+        }
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+
+} // namespace
+
+bool isDesktopEntryFile(const std::string& path)
+{
+    const std::string suffix = ".desktop";
+    return path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return base::Error{"cannot read the desktop entry \"" + file + "\""};
+    std::string text(static_cast<std::size_t>(kMaxEntryBytes) + 1, '\0');
+    in.read(text.data(), kMaxEntryBytes + 1);
+    if (in.gcount() > kMaxEntryBytes)
+        return base::Error{"\"" + file + "\" is too large to be a desktop entry"};
+    text.resize(static_cast<std::size_t>(in.gcount()));
+
+    DesktopEntry entry;
+    bool inGroup = false;
+    bool sawGroup = false;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            inGroup = line == "[Desktop Entry]";
+            sawGroup = sawGroup || inGroup;
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (!inGroup || equals == std::string::npos)
+            continue;
+        const std::string key = trimmed(line.substr(0, equals));
+        const std::string value = unescapeValue(trimmed(line.substr(equals + 1)));
+        if (key == "Type")
+            entry.type = value;
+        else if (key == "Name")
+            entry.name = value;
+        else if (key == "Exec")
+            entry.exec = value;
+        else if (key == "Path")
+            entry.path = value;
+        else if (key == "Icon")
+            entry.icon = value;
+        else if (key == "Terminal")
+            entry.terminal = value == "true";
+    }
+    if (!sawGroup)
+        return base::Error{"\"" + file + "\" is not a desktop entry (it has no [Desktop Entry] group)"};
+    return entry;
+}
+
+base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, const std::string& file,
+                                                 const std::vector<std::string>& extra)
+{
+    const base::Result<std::vector<Word>> split = words(entry.exec);
+    if (!split)
+        return split.error();
+    std::vector<std::string> out;
+    bool tookFiles = false;
+    for (const Word& w : *split) {
+        // A code that is the whole word may stand for several arguments, or none.
+        if (!w.quoted && (w.text == "%F" || w.text == "%U")) {
+            out.insert(out.end(), extra.begin(), extra.end());
+            tookFiles = true;
+            continue;
+        }
+        if (!w.quoted && w.text == "%i") {
+            if (!entry.icon.empty()) {
+                out.push_back("--icon");
+                out.push_back(entry.icon);
+            }
+            continue;
+        }
+        std::string arg;
+        bool onlyCodes = true;
+        for (std::size_t i = 0; i < w.text.size(); ++i) {
+            if (w.text[i] != '%' || i + 1 == w.text.size()) {
+                arg += w.text[i];
+                onlyCodes = false;
+                continue;
+            }
+            switch (w.text[++i]) {
+            case '%': arg += '%'; onlyCodes = false; break;
+            case 'f':
+            case 'u':
+            case 'F':
+            case 'U':
+                if (!extra.empty())
+                    arg += extra.front();
+                tookFiles = true;
+                break;
+            case 'c': arg += entry.name; break;
+            case 'k': arg += file; break;
+            default: break;  // %d %D %n %N %v %m and unknown codes stand for nothing
+            }
+        }
+        if (!arg.empty() || !onlyCodes || w.quoted)
+            out.push_back(arg);
+    }
+    if (!tookFiles)
+        out.insert(out.end(), extra.begin(), extra.end());
+    if (out.empty() || out.front().empty())
+        return base::Error{"\"" + file + "\" has no program in its Exec line"};
+    return out;
+}
+
+base::Result<HostCommand> desktopEntryCommand(const std::string& file, const HostEnvironment& host,
+                                              const std::vector<std::string>& extra)
+{
+    const base::Result<DesktopEntry> entry = readDesktopEntry(file);
+    if (!entry)
+        return entry.error();
+    if (!entry->type.empty() && entry->type != "Application")
+        return base::Error{"\"" + file + "\" is a desktop entry of type " + entry->type + ", not a program"};
+    const base::Result<std::vector<std::string>> line = splitExec(*entry, file, extra);
+    if (!line)
+        return line.error();
+
+    const std::string& name = line->front();
+    const std::string program = name.find('/') == std::string::npos ? host.findProgram(name) : name;
+    if (program.empty())
+        return base::Error{"\"" + file + "\" starts " + name + ", which is not installed"};
+    const std::vector<std::string> arguments(line->begin() + 1, line->end());
+    if (!entry->terminal)
+        return HostCommand{program, arguments, entry->path};
+    base::Result<HostCommand> wrapped = inTerminal(host, program, arguments);
+    if (!wrapped)
+        return wrapped.error();
+    HostCommand command = std::move(wrapped).value();
+    command.workingDirectory = entry->path;
+    return command;
+}
+
+} // namespace launch

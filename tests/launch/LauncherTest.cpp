@@ -1,0 +1,204 @@
+// The launcher panel and its settings page on both screens, on fake services: what each slot
+// button hands to the program starter, what a registration writes, and what the next start
+// makes of it.
+#include "settings/Settings.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/startup/StartupTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace desktop::testing {
+namespace {
+
+using startuptest::readBytes;
+using startuptest::writeBytes;
+
+const ScreenId kBothScreens[] = {ScreenId::One, ScreenId::Two};
+
+class LauncherTest : public Desktop {
+protected:
+    void openLauncher(ScreenId id)
+    {
+        screen(id).form().show();
+        ASSERT_TRUE(at(id, "menubt").click());
+        ASSERT_TRUE(at(id, "link2").click());
+        ASSERT_TRUE(at(id, "Picture5").isShowing());
+    }
+    void openLauncherSettings(ScreenId id)
+    {
+        screen(id).form().show();
+        ASSERT_TRUE(at(id, "menubt").click());
+        ASSERT_TRUE(at(id, "link5").click());
+        ASSERT_TRUE(at(id, "milink3").click());
+        ASSERT_TRUE(at(id, "lant").isShowing());
+    }
+    std::string slotFile(int n) { return fake.path("\\sys\\sys" + std::to_string(n) + ".misys"); }
+};
+
+TEST_F(LauncherTest, SlotButtonStartsItsPathStoreAndHidesThePanel)
+{
+    // The path store's text goes to the starter unchanged: spaces, quotes, arguments.
+    const std::string paths[] = {
+        "/usr/bin/prog",
+        "/opt/my tools/run me --flag \"two words\"",
+        "\"/opt/my tools/run me\" c:\\dir\\file.txt",
+    };
+    for (ScreenId id : kBothScreens) {
+        for (int n = 1; n <= 6; ++n) {
+            const std::string path = paths[n % 3];
+            at(id, "pat" + std::to_string(n)).setText(path);
+            at(id, "Text" + std::to_string(12 + n)).setText("/somewhere/else");  // never used
+            openLauncher(id);
+            ASSERT_TRUE(at(id, "laun" + std::to_string(n)).click());
+            EXPECT_EQ(fake.programs.started().back(), path) << screenName(id) << " slot " << n;
+            EXPECT_FALSE(at(id, "Picture5").isVisible());
+            EXPECT_TRUE(at(id, "chk4").isEnabled()) << "only the close box disables the entry";
+        }
+    }
+    EXPECT_EQ(fake.programs.started().size(), 12u);
+}
+
+TEST_F(LauncherTest, FailedStartKeepsThePanelOpenAndSaysWhy)
+{
+    openLauncher(ScreenId::One);
+
+    // A slot never registered: nothing is started, and the report says the slot is empty.
+    at(ScreenId::One, "pat2").setText("no path");
+    ::testing::internal::CaptureStderr();
+    at(ScreenId::One, "laun2").click();
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fake.programs.started().empty());
+    EXPECT_NE(said.find("soft 2"), std::string::npos) << said;
+    EXPECT_NE(said.find("no program is registered"), std::string::npos) << said;
+    EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
+
+    // A program that is not there: the starter's reason, with the slot and the path.
+    at(ScreenId::One, "pat4").setText("/gone/away.exe");
+    fake.programs.setFailure("no such program");
+    ::testing::internal::CaptureStderr();
+    at(ScreenId::One, "laun4").click();
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("soft 4"), std::string::npos) << said;
+    EXPECT_NE(said.find("/gone/away.exe"), std::string::npos) << said;
+    EXPECT_NE(said.find("no such program"), std::string::npos) << said;
+    EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
+    EXPECT_TRUE(at(ScreenId::One, "chk4").isEnabled());
+}
+
+TEST_F(LauncherTest, PanelCaptionsAndFrame)
+{
+    for (ScreenId id : kBothScreens) {
+        for (int k = 0; k < 6; ++k) {
+            const ui::Control& caption = at(id, ui::indexedName("softlb", k));
+            EXPECT_EQ(caption.caption(), "soft " + std::to_string(k + 1));
+            EXPECT_EQ(caption.rect(), (ui::Rect{120, 480 + 720 * k, 735, 255}));
+            EXPECT_EQ(caption.parent()->name(), "Picture5");
+        }
+        openLauncher(id);
+        at(id, "mlabel4").doubleClick();
+        EXPECT_EQ(at(id, "Picture5").height(), 420);
+        at(id, "mlabel4").doubleClick();
+        EXPECT_EQ(at(id, "Picture5").height(), 4815);
+        at(id, "clslaunc").click();
+        EXPECT_FALSE(at(id, "Picture5").isVisible());
+        EXPECT_FALSE(at(id, "chk4").isEnabled());
+    }
+}
+
+TEST_F(LauncherTest, RegisterWritesTheBoxesAndConfirms)
+{
+    for (ScreenId id : kBothScreens) {
+        openLauncherSettings(id);
+        // Untouched boxes are written as they stand.
+        ASSERT_TRUE(at(id, "rtou1").click());
+        const settings::SlotRecord untouched = settings::readSlot(fake.programFolder(), 1);
+        EXPECT_EQ(untouched.name, "ソフト名");
+        EXPECT_EQ(untouched.path, "ソフトまでのパスを入力してください。");
+        EXPECT_TRUE(at(id, "kka").isShowing());
+        EXPECT_EQ(at(id, "sfl").caption(), "soft 1 を登録しました。");
+
+        // A second registration only changes the message; the box never closed in between.
+        at(id, "Text11").type("editor, \"new\"");
+        at(id, "Text17").type("/opt/my tools/edit --new");
+        ASSERT_TRUE(at(id, "rtou5").click());
+        EXPECT_EQ(at(id, "sfl").caption(), "soft 5 を登録しました。");
+        EXPECT_TRUE(at(id, "kka").isShowing());
+        EXPECT_EQ(readBytes(slotFile(5)), "\"editor, \"\"new\"\"\",\"/opt/my tools/edit --new\"\r\n");
+
+        // Registration changes neither the launcher nor its path store.
+        EXPECT_EQ(at(id, "laun5").caption(), "no");
+        EXPECT_EQ(at(id, "pat5").text(), "");
+
+        ASSERT_TRUE(at(id, "rok").click());
+        EXPECT_FALSE(at(id, "kka").isVisible());
+    }
+}
+
+TEST_F(LauncherTest, FailedRegistrationKeepsTheOldFileAndShowsNoConfirmation)
+{
+    openLauncherSettings(ScreenId::One);
+    writeBytes(slotFile(3), "\"old\",\"/usr/bin/old\"\r\n");
+    at(ScreenId::One, "Text9").type("smile 😀");  // CP932 has no code for it
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(at(ScreenId::One, "rtou3").click());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(at(ScreenId::One, "kka").isVisible());
+    EXPECT_EQ(readBytes(slotFile(3)), "\"old\",\"/usr/bin/old\"\r\n");
+    EXPECT_NE(said.find("soft 3 was not registered"), std::string::npos) << said;
+}
+
+TEST_F(LauncherTest, BrowseFillsNameAndPathAndCancelKeepsThem)
+{
+    for (ScreenId id : kBothScreens) {
+        openLauncherSettings(id);
+        fake.dialogs.choosePath("/usr/share/applications/my editor.desktop");
+        ASSERT_TRUE(at(id, "rsan2").click());
+        EXPECT_EQ(fake.dialogs.lastShown().kind, platform::DialogKind::Open);
+        EXPECT_EQ(fake.dialogs.lastShown().settings.filter, "exe(*.exe)|*.exe|all(*.*)|*.*|");
+        EXPECT_EQ(at(id, "Text8").text(), "my editor.desktop");
+        EXPECT_EQ(at(id, "Text14").text(), "/usr/share/applications/my editor.desktop");
+
+        fake.dialogs.cancel();
+        ASSERT_TRUE(at(id, "rsan2").click());
+        EXPECT_EQ(at(id, "Text8").text(), "my editor.desktop");
+        EXPECT_EQ(at(id, "Text14").text(), "/usr/share/applications/my editor.desktop");
+    }
+}
+
+// The whole road: register on a running shell, click before restarting (the old path starts),
+// then start a new shell over the same files (the new name and path are on both screens).
+TEST(LauncherRoad, RegistrationReachesBothLaunchersAtTheNextStart)
+{
+    startuptest::StartedShell first;
+    startuptest::writeBytes(first.fake.path("\\sys\\sys3.misys"), "\"old\",\"/usr/bin/old prog\"\r\n");
+    first.startAndWait();
+    ui::Form& one = first.one();
+    ASSERT_TRUE(one.get("menubt").click());
+    ASSERT_TRUE(one.get("link5").click());  // the settings panel opens on the launcher page
+    one.get("Text9").type("my, \"odd\" name");
+    one.get("Text15").type("\"/opt/my app/run\" --x, y");
+    ASSERT_TRUE(one.get("rtou3").click());
+    EXPECT_EQ(one.get("sfl").caption(), "soft 3 を登録しました。");
+    ASSERT_TRUE(one.get("menubt").click());
+    ASSERT_TRUE(one.get("link2").click());
+    ASSERT_TRUE(one.get("laun3").click());
+    ASSERT_FALSE(first.fake.programs.started().empty());
+    EXPECT_EQ(first.fake.programs.started().back(), "/usr/bin/old prog");
+
+    startuptest::StartedShell next;
+    startuptest::writeBytes(next.fake.path("\\sys\\sys3.misys"),
+                            startuptest::readBytes(first.fake.path("\\sys\\sys3.misys")));
+    next.startAndWait();
+    for (ui::Form* form : {&next.one(), &next.two()}) {
+        EXPECT_EQ(form->get("laun3").caption(), "my, \"odd\" name");
+        EXPECT_EQ(form->get("pat3").text(), "\"/opt/my app/run\" --x, y");
+        EXPECT_EQ(form->get("Text9").text(), "my, \"odd\" name");
+        EXPECT_EQ(form->get("Text15").text(), "\"/opt/my app/run\" --x, y");
+    }
+}
+
+} // namespace
+} // namespace desktop::testing
