@@ -451,6 +451,24 @@ TEST_F(RendererTest, WindowFollowsTheFormsStyleAndPlacement)
     EXPECT_FALSE(d->isVisible());
 }
 
+TEST_F(RendererTest, TheCloseBoxUnloadsTheFormAndRunsItsUnloadEventOnce)
+{
+    ui::Form* box = makeForm("msgbox");
+    box->setStyle(ui::WindowStyle::FixedSingle);
+    int unloads = 0;
+    box->onUnload = [&] { ++unloads; };
+    QWidget* w = windowOf(*box);
+    ASSERT_TRUE(w->isVisible());
+
+    w->close();  // as the close box of its title bar does
+    EXPECT_TRUE(box->isUnloaded());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(unloads, 1);
+    box->unload();
+    EXPECT_EQ(unloads, 1) << "an unloaded form does not unload again";
+    EXPECT_TRUE(form->isVisible()) << "the other form stays";
+}
+
 TEST_F(RendererTest, DraggingTheSurfaceMovesTheWholeWindow)
 {
     ui::Form* race = makeForm("race");
