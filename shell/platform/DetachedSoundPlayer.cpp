@@ -1,6 +1,7 @@
 #include "shell/platform/DetachedSoundPlayer.h"
 
-#include <QCoreApplication>
+#include "shell/platform/Modules.h"
+
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,10 +11,7 @@ namespace platform {
 
 DetachedSoundPlayer::DetachedSoundPlayer(std::string playerProgram) : m_player(std::move(playerProgram)) {}
 
-std::string DetachedSoundPlayer::besideShell()
-{
-    return (QCoreApplication::applicationDirPath() + QStringLiteral("/mirelsound")).toStdString();
-}
+std::string DetachedSoundPlayer::defaultPlayer() { return besideShell("mirelsound"); }
 
 bool DetachedSoundPlayer::play(const std::string& path, int flags)
 {

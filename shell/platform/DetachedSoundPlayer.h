@@ -21,12 +21,12 @@ class DetachedSoundPlayer final : public SoundPlayer {
 public:
     static constexpr int maxWaitMs = 10000;
 
-    explicit DetachedSoundPlayer(std::string playerProgram = besideShell());
+    explicit DetachedSoundPlayer(std::string playerProgram = defaultPlayer());
 
     bool play(const std::string& path, int flags) override;
 
-    // The player program installed in the shell program's own folder.
-    static std::string besideShell();
+    // mirelsound beside the shell program.
+    static std::string defaultPlayer();
 
 private:
     std::string m_player;

@@ -1,10 +1,9 @@
 #include "shell/platform/QtDialogService.h"
 
-#include "shell/platform/QtPrinter.h"
+#include "shell/platform/LoadedPrinter.h"
 
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QPrintDialog>
 
 namespace platform {
 
@@ -87,9 +86,9 @@ DialogAnswer QtDialogService::showFont(const DialogSettings& settings)
 
 DialogAnswer QtDialogService::showPrint()
 {
-    QPrintDialog dialog(&m_printer.printer());
+    const base::Result<bool> chosen = m_printer.showPrintDialog();
     DialogAnswer answer;
-    answer.accepted = dialog.exec() == QDialog::Accepted;
+    answer.accepted = chosen ? chosen.value() : true;
     return answer;
 }
 

@@ -1,7 +1,9 @@
 // The common dialog with Qt's own dialogs: file open and save (QFileDialog, with the
 // "desc|pattern|..." filter as name filters that show the descriptions as written), font
-// (QFontDialog) and print set-up (QPrintDialog on the shell's printer). Each waits for the
-// person's answer.
+// (QFontDialog) and print set-up (the print module's dialog on the shell's printer). Each waits
+// for the person's answer. When the print module cannot be loaded, the print set-up answers as
+// if the person had chosen to print, so that the print which follows reports on screen why
+// nothing can be printed.
 #pragma once
 
 #include "shell/platform/Dialogs.h"
@@ -12,7 +14,7 @@
 
 namespace platform {
 
-class QtPrinter;
+class LoadedPrinter;
 
 // "bmp(*.bmp)|*.bmp|all(*.*)|*.*|" -> {"bmp(*.bmp) (*.bmp)", "all(*.*) (*)"}. Patterns
 // separated by ';' become one filter; "*.*" matches every file, with a dot or without.
@@ -20,7 +22,7 @@ QStringList nameFiltersOf(const std::string& filter);
 
 class QtDialogService final : public DialogService {
 public:
-    explicit QtDialogService(QtPrinter& printer) : m_printer(printer) {}
+    explicit QtDialogService(LoadedPrinter& printer) : m_printer(printer) {}
 
     DialogAnswer show(DialogKind kind, const DialogSettings& settings, ui::Form& owner) override;
 
@@ -29,7 +31,7 @@ private:
     DialogAnswer showFont(const DialogSettings& settings);
     DialogAnswer showPrint();
 
-    QtPrinter& m_printer;
+    LoadedPrinter& m_printer;
 };
 
 } // namespace platform

@@ -4,11 +4,11 @@
 
 #include "shell/platform/DetachedProgramStarter.h"
 #include "shell/platform/DetachedSoundPlayer.h"
+#include "shell/platform/LoadedPrinter.h"
 #include "shell/platform/LogindPowerService.h"
 #include "shell/platform/PosixHostNames.h"
 #include "shell/platform/QtDialogService.h"
 #include "shell/platform/QtPictureService.h"
-#include "shell/platform/QtPrinter.h"
 #include "shell/platform/QtScreenServices.h"
 #include "shell/platform/Services.h"
 
@@ -23,7 +23,7 @@ public:
     Services& services() { return m_services; }
 
 private:
-    QtPrinter m_printer;
+    LoadedPrinter m_printer;
     QtDialogService m_dialogs{m_printer};
     QtPictureService m_pictures;
     DetachedProgramStarter m_programs;
