@@ -2,6 +2,7 @@
 
 #include "shell/apps/messenger/MessengerPanel.h"
 #include "shell/apps/notepad/NotepadPanel.h"
+#include "shell/apps/soundtester/SoundTesterPanel.h"
 
 #include "shell/desktop/EasyLinkPanel.h"
 #include "shell/desktop/InfoPanel.h"
@@ -50,6 +51,7 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     if (id == ScreenId::One)
         m_shutdown = std::make_unique<ShutdownPanel>(*this, services);
     m_notepad = std::make_unique<apps::NotepadPanel>(*this);
+    m_soundTester = std::make_unique<apps::SoundTesterPanel>(*this);
     if (id == ScreenId::One)
         m_messenger = std::make_unique<apps::MessengerPanel>(*this);
 }

@@ -16,6 +16,7 @@
 namespace apps {
 class NotepadPanel;
 class MessengerPanel;
+class SoundTesterPanel;
 }
 
 namespace desktop {
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<apps::MessengerPanel> m_messenger;
     std::unique_ptr<launch::LauncherPanel> m_launcher;
     std::unique_ptr<launch::HostProgramsPanel> m_hostPrograms;
+    std::unique_ptr<apps::SoundTesterPanel> m_soundTester;
 };
 
 } // namespace desktop

@@ -45,10 +45,7 @@ protected:
     }
     void SetUp() override
     {
-        for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
-            screen(id).form().show();
-            ASSERT_TRUE(at(id, "glink1").click());
-        }
+        clickOnBothScreens("glink1");
     }
 };
 

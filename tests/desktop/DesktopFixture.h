@@ -23,6 +23,14 @@ public:
     Screen& one() { return screen(ScreenId::One); }
     Screen& two() { return screen(ScreenId::Two); }
     ui::Control& at(ScreenId id, const std::string& name) { return screen(id).control(name); }
+    // Shows both screens and clicks `name` on each, as a person opening a panel on both does.
+    void clickOnBothScreens(const std::string& name)
+    {
+        for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
+            screen(id).form().show();
+            ASSERT_TRUE(at(id, name).click()) << name;
+        }
+    }
 
 protected:
     fakes::FakeServices fake;

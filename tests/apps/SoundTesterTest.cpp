@@ -1,0 +1,53 @@
+// The sound tester of either screen with the dialog answered by a script and a fake sound
+// service.
+#include "tests/desktop/DesktopFixture.h"
+
+namespace desktop::testing {
+namespace {
+
+class SoundTester : public Desktop {
+protected:
+    void SetUp() override
+    {
+        clickOnBothScreens("glink5");
+    }
+};
+
+TEST_F(SoundTester, BrowsingFillsThePathAndACancelKeepsIt)
+{
+    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
+        SCOPED_TRACE(screenName(id));
+        screen(id).commonDialog().settings().cancelError = true;
+        fake.dialogs.choosePath("/sounds/ding dong.wav");
+        ASSERT_TRUE(at(id, "sndsan").click());
+        const fakes::ShownDialog& shown = fake.dialogs.lastShown();
+        EXPECT_EQ(shown.kind, platform::DialogKind::Open);
+        EXPECT_EQ(shown.settings.filter, "wav(*.wav)|*.wav|all(*.*)|*.*|");
+        EXPECT_EQ(shown.owner, &screen(id).form());
+        EXPECT_EQ(at(id, "sndpt").text(), "/sounds/ding dong.wav");
+
+        fake.dialogs.cancel();
+        ASSERT_TRUE(at(id, "sndsan").click());
+        EXPECT_EQ(at(id, "sndpt").text(), "/sounds/ding dong.wav");
+    }
+}
+
+TEST_F(SoundTester, PlayHandsThePathAsTypedWithoutWaitingEveryTime)
+{
+    const std::vector<std::string> paths = {"/sounds/a.wav", "", "/no/such file.wav", " /sounds/a.wav "};
+    fake.sound.setResult(false);  // silence is never a message
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(at(ScreenId::Two, "sndpt").type(path));
+        ASSERT_TRUE(at(ScreenId::Two, "sndwav").click());
+    }
+    ASSERT_TRUE(at(ScreenId::Two, "sndwav").click());
+    std::vector<fakes::PlayedSound> expected;
+    for (const std::string& path : paths)
+        expected.push_back({path, 3});
+    expected.push_back({paths.back(), 3});
+    EXPECT_EQ(fake.sound.played(), expected);
+    EXPECT_EQ(fake.dialogs.shown().size(), 0u);
+}
+
+} // namespace
+} // namespace desktop::testing
