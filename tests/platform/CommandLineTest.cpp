@@ -124,8 +124,12 @@ TEST_F(CommandLineTest, ABareNameIsLookedForOnPathOnlyNeverInTheCurrentFolder)
     writeFile(dir("cwd/tool"), "#!/bin/sh\n", true);
     writeFile(dir("cwd/planted"), "#!/bin/sh\n", true);
     writeFile(dir("cwd/dropped.exe"), "#!/bin/sh\n", true);
-    const fs::path before = fs::current_path();
-    fs::current_path(dir("cwd"));
+    // The shell's current folder for this test; the test program's own comes back after it.
+    struct InFolder {
+        explicit InFolder(const std::string& folder) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(before); }
+        fs::path before = fs::current_path();
+    } inFolder(dir("cwd"));
     struct Case {
         std::string commandLine;
         std::string program;  // empty: no program is found
@@ -149,7 +153,6 @@ TEST_F(CommandLineTest, ABareNameIsLookedForOnPathOnlyNeverInTheCurrentFolder)
         ASSERT_TRUE(resolved.ok()) << c.commandLine << ": " << resolved.error().message;
         EXPECT_EQ(fs::path(resolved->program).lexically_normal(), fs::path(c.program)) << c.commandLine;
     }
-    fs::current_path(before);
 }
 
 TEST_F(CommandLineTest, StartsARealProgramDetached)
