@@ -59,7 +59,7 @@ SettingsPanel::SettingsPanel(Screen& screen, platform::Services& services) : m_s
 {
     ui::Form& form = screen.form();
     ui::buildControls(form, form.get("Picture7"), frameControls());
-    m_wallpaper = std::make_unique<WallpaperPage>(form, screen.id());
+    m_wallpaper = std::make_unique<WallpaperPage>(screen, services);
     m_userInfo = std::make_unique<UserInfoPage>(form, screen.id());
     m_launcher = std::make_unique<LauncherSettingsPage>(screen, services);
     m_other = std::make_unique<OtherSettingsPage>(screen, services);

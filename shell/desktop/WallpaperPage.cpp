@@ -1,5 +1,6 @@
 #include "shell/desktop/WallpaperPage.h"
 
+#include "settings/Settings.h"
 #include "shell/desktop/SettingsLooks.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
@@ -10,6 +11,11 @@ namespace desktop {
 
 namespace {
 
+using settings::Wallpaper;
+
+// Pictures only: what browsing offers first; "all" lets any file through.
+const char* const kBrowseFilter = "bmp(*.bmp)|*.bmp|jpg(*.jpg)|*.jpg|jpeg(*.jpeg)|*.jpeg|all(*.*)|*.*|";
+
 struct WallpaperRow {
     const char* caption;
     int captionTop;
@@ -17,15 +23,24 @@ struct WallpaperRow {
     const char* clearName;
     const char* clearCaption;  // two of them hold an ideographic space
     ui::Rect clearRect;
+    Wallpaper file;
+    const char* subject;  // the confirmation's "<subject> を登録しました" / "を消去しました"
 };
 
 const WallpaperRow kRows[] = {
-    {"Screen 1 壁紙", 120, 480, "clsc1", "Screen 1 初期化", {5280, 120, 1815, 255}},
-    {"Screen 2 壁紙", 960, 1320, "clsc2", "Screen 2\u3000初期化", {5280, 960, 1815, 255}},
-    {"Screen 1 アクティブウィンドウ壁紙", 1920, 2280, "clabg1", "A screen 1 初期化", {5160, 1920, 1935, 255}},
-    {"Screen 2 アクティブウィンドウ壁紙", 2760, 3120, "clabg2", "A screen 2 初期化", {5160, 2760, 1935, 255}},
-    {"タスクバー 壁紙", 3840, 4200, "clpb", "p-ber\u3000初期化", {5160, 3840, 1935, 255}},
+    {"Screen 1 壁紙", 120, 480, "clsc1", "Screen 1 初期化", {5280, 120, 1815, 255}, Wallpaper::ScreenOne, "Screen 1"},
+    {"Screen 2 壁紙", 960, 1320, "clsc2", "Screen 2\u3000初期化", {5280, 960, 1815, 255}, Wallpaper::ScreenTwo,
+     "Screen 2"},
+    {"Screen 1 アクティブウィンドウ壁紙", 1920, 2280, "clabg1", "A screen 1 初期化", {5160, 1920, 1935, 255},
+     Wallpaper::ScreenOneWindows, "Active Screen 1"},
+    {"Screen 2 アクティブウィンドウ壁紙", 2760, 3120, "clabg2", "A screen 2 初期化", {5160, 2760, 1935, 255},
+     Wallpaper::ScreenTwoWindows, "Active Screen 2"},
+    {"タスクバー 壁紙", 3840, 4200, "clpb", "p-ber\u3000初期化", {5160, 3840, 1935, 255}, Wallpaper::Taskbar, "P-ber"},
 };
+
+constexpr int kRowCount = 5;
+
+std::string pathBox(int n) { return "Text" + std::to_string(n + 1); }
 
 struct ConfirmBox {
     ui::Rect box;
@@ -44,12 +59,12 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
     browse.backColor = ui::colors::titleGrey;
 
     std::vector<ui::ControlSpec> rows;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= kRowCount; ++n) {
         const WallpaperRow& r = kRows[n - 1];
         const std::string digit = std::to_string(n);
         rows.push_back(ui::label(ui::indexedName("rabel", n - 1), {120, r.captionTop, 4935, 255}, r.caption)
                            .look(looks::pageCaption()));
-        rows.push_back(ui::textBox("Text" + std::to_string(n + 1), {120, r.boxTop, 5535, 270}));
+        rows.push_back(ui::textBox(pathBox(n), {120, r.boxTop, 5535, 270}));
         rows.push_back(ui::label("psan" + digit, {5760, r.boxTop, 615, 255}, "参照").look(browse));
         rows.push_back(ui::label("ptou" + digit, {6480, r.boxTop, 615, 255}, "登録").look(looks::buttonLabel()));
         rows.push_back(ui::label(r.clearName, r.clearRect, r.clearCaption).look(looks::buttonLabel()));
@@ -76,9 +91,52 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
 
 } // namespace
 
-WallpaperPage::WallpaperPage(ui::Form& form, ScreenId id)
+WallpaperPage::WallpaperPage(Screen& screen, platform::Services& services) : m_screen(screen), m_services(services)
 {
-    ui::buildControls(form, form.get("kabem"), pageControls(id));
+    ui::buildControls(screen.form(), screen.control("kabem"), pageControls(screen.id()));
+    for (int n = 1; n <= kRowCount; ++n)
+        bindRow(n);
+    const ConfirmBox& c = screen.id() == ScreenId::One ? kConfirmOne : kConfirmTwo;
+    m_screen.control(c.okName).onClick = [this] { m_screen.control("kke").hide(); };
+}
+
+void WallpaperPage::bindRow(int n)
+{
+    const std::string digit = std::to_string(n);
+    m_screen.control("psan" + digit).onClick = [this, n] { browse(n); };
+    m_screen.control("ptou" + digit).onClick = [this, n] { registerPicture(n); };
+    m_screen.control(kRows[n - 1].clearName).onClick = [this, n] { clear(n); };
+}
+
+void WallpaperPage::browse(int n)
+{
+    platform::CommonDialog& dialog = m_screen.commonDialog();
+    dialog.settings().cancelError = true;
+    dialog.settings().filter = kBrowseFilter;
+    if (!dialog.showOpen())
+        return;
+    m_screen.control(pathBox(n)).setText(dialog.settings().fileName);
+}
+
+bool WallpaperPage::registerPicture(int n)
+{
+    return write(n, {true, m_screen.control(pathBox(n)).text()}, "を登録しました", "registered");
+}
+
+bool WallpaperPage::clear(int n) { return write(n, settings::WallpaperRecord{}, "を消去しました", "cleared"); }
+
+bool WallpaperPage::write(int n, const settings::WallpaperRecord& record, const char* message, const char* done)
+{
+    const WallpaperRow& row = kRows[n - 1];
+    const base::Status written = settings::writeWallpaper(m_services.programFolder, row.file, record);
+    if (!written) {
+        m_screen.reportFailure(std::string("the ") + row.subject + " wallpaper was not " + done + ": "
+                               + written.error().message);
+        return false;
+    }
+    m_screen.control("kkr").setCaption(std::string(row.subject) + " " + message);
+    m_screen.control("kke").show();
+    return true;
 }
 
 } // namespace desktop

@@ -3,9 +3,55 @@
 #include "shell/platform/LoadedPrinter.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QSortFilterProxyModel>
 
 namespace platform {
+
+namespace {
+
+// Programs here carry no extension, so a "*.exe" entry of a filter lists every file the name
+// filter lets through and this narrows it to what offeredAsProgram accepts.
+const QString kProgramPattern = QStringLiteral("*.exe");
+
+class ProgramFilesProxy final : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setProgramsOnly(bool programsOnly)
+    {
+        m_programsOnly = programsOnly;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        if (!m_programsOnly)
+            return true;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        return !files || offeredAsProgram(files->fileInfo(files->index(row, 0, parent)));
+    }
+
+private:
+    bool m_programsOnly = false;
+};
+
+bool isProgramFilter(const QString& patterns)
+{
+    return patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(kProgramPattern, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool offeredAsProgram(const QFileInfo& file)
+{
+    if (file.isDir() || file.isExecutable())
+        return true;
+    const QString suffix = file.suffix().toLower();
+    return suffix == QLatin1String("desktop") || suffix == QLatin1String("exe");
+}
 
 QStringList nameFiltersOf(const std::string& filter)
 {
@@ -18,7 +64,7 @@ QStringList nameFiltersOf(const std::string& filter)
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& p : patterns) {
             p = p.trimmed();
-            if (p == QLatin1String("*.*"))
+            if (p == QLatin1String("*.*") || p.compare(kProgramPattern, Qt::CaseInsensitive) == 0)
                 p = QStringLiteral("*");
         }
         if (patterns.isEmpty())
@@ -50,6 +96,23 @@ DialogAnswer QtDialogService::showFile(DialogKind kind, const DialogSettings& se
     const QStringList filters = nameFiltersOf(settings.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
+    // Which of the filters shown are program filters, in the order shown.
+    QStringList programFilters;
+    const QStringList parts = QString::fromStdString(settings.filter).split(QLatin1Char('|'));
+    for (int i = 0, shown = 0; i + 1 < parts.size() && shown < filters.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            continue;
+        if (isProgramFilter(parts[i + 1]))
+            programFilters << filters[shown];
+        ++shown;
+    }
+    auto* programs = new ProgramFilesProxy(&dialog);
+    dialog.setProxyModel(programs);
+    programs->setProgramsOnly(!filters.isEmpty() && programFilters.contains(filters.constFirst()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, programs,
+                     [programs, programFilters](const QString& chosen) {
+                         programs->setProgramsOnly(programFilters.contains(chosen));
+                     });
     if (kind == DialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -8,6 +8,7 @@
 
 #include "shell/platform/Dialogs.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <string>
@@ -17,8 +18,14 @@ namespace platform {
 class LoadedPrinter;
 
 // "bmp(*.bmp)|*.bmp|all(*.*)|*.*|" -> {"bmp(*.bmp) (*.bmp)", "all(*.*) (*)"}. Patterns
-// separated by ';' become one filter; "*.*" matches every file, with a dot or without.
+// separated by ';' become one filter; "*.*" matches every file, with a dot or without. "*.exe"
+// stands for the programs of this host, which carry no extension: its filter lets every name
+// through and the dialog then shows only what offeredAsProgram accepts.
 QStringList nameFiltersOf(const std::string& filter);
+
+// What an "exe" filter lists here: folders, files with the execute bit, desktop entries (the
+// way programs are offered on a Linux desktop) and files that do end in ".exe".
+bool offeredAsProgram(const QFileInfo& file);
 
 class QtDialogService final : public DialogService {
 public:

@@ -2,6 +2,7 @@
 // resolved against a private PATH of small marker programs, then started for real.
 #include "shell/platform/CommandLine.h"
 #include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/QtDialogService.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,24 @@ TEST_F(HostMappingTest, DefaultApplicationForATypeComesFromXdgMime)
     const auto resolved = resolver().resolve(R"(c:\windows\cdplayer.exe)");
     ASSERT_TRUE(resolved.ok()) << resolved.error().message;
     EXPECT_EQ(resolved->program, bin("vlc"));
+}
+
+// Browsing a slot with the "exe" filter lists what a person could pick to run on this host.
+TEST_F(HostMappingTest, ProgramFilterOffersExecutablesAndDesktopEntries)
+{
+    writeFile(file("pick/tool"), "#!/bin/sh\n", true);
+    writeFile(file("pick/editor.desktop"), "[Desktop Entry]\nExec=prog\n", false);
+    writeFile(file("pick/OLD.EXE"), "", false);
+    writeFile(file("pick/notes.txt"), "text\n", false);
+    writeFile(file("pick/script.sh"), "#!/bin/sh\n", false);
+    fs::create_directories(file("pick/folder"));
+
+    const std::pair<const char*, bool> cases[] = {
+        {"pick/tool", true},      {"pick/editor.desktop", true}, {"pick/OLD.EXE", true},
+        {"pick/folder", true},    {"pick/notes.txt", false},     {"pick/script.sh", false},
+    };
+    for (const auto& [name, offered] : cases)
+        EXPECT_EQ(platform::offeredAsProgram(QFileInfo(QString::fromStdString(file(name)))), offered) << name;
 }
 
 } // namespace

@@ -209,6 +209,8 @@ TEST(NameFilters, DescriptionsKeptPatternsForThisHost)
          {"bmp(*.bmp) (*.bmp)", "jpg(*.jpg) (*.jpg)", "all(*.*) (*)"}},
         {"ビットマップ(*.Bmp)|*.bmp|すべて(*.*)|*.*", {"ビットマップ(*.Bmp) (*.bmp)", "すべて(*.*) (*)"}},
         {"pictures|*.bmp;*.jpg|", {"pictures (*.bmp *.jpg)"}},
+        // Programs carry no extension here: the dialog narrows "*" to programs itself.
+        {"exe(*.exe)|*.exe|all(*.*)|*.*|", {"exe(*.exe) (*)", "all(*.*) (*)"}},
         {"", {}},
         {"lonely", {}},
     };
