@@ -12,7 +12,8 @@ rare='libQt6Multimedia|libQt6PrintSupport|libQt6WebEngine|libQt6Network|libpulse
 
 # The pattern finds what it looks for: the print module does link the print libraries.
 [[ -f "$folder/mirelprint.so" ]] || e2e_fail "the install has no print module"
-ldd "$folder/mirelprint.so" | grep -qE "$rare" || e2e_fail "the print module links no print library: the check is blind"
+module=$(ldd "$folder/mirelprint.so")
+grep -qE "$rare" <<<"$module" || e2e_fail "the print module links no print library: the check is blind"
 
 found=$(ldd "$folder/mirel" | grep -E "$rare" || true)
 [[ -z "$found" ]] || e2e_fail "the shell program links libraries its start does not need:"$'\n'"$found"

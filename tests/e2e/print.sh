@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Printing from the installed shell loads the print module at the first print: before it the
+# shell holds no print library; the notepad's "print" then shows the print dialog and, with no
+# printer set up, the text goes to a PDF file in the home folder.
+#   print.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+build=$1
+folder=$(e2e_install "$build")
+# No messenger over the notepad.
+printf '"",0\r\n' >"$folder/sys/mes.misys"
+home="$E2E_WORK/home"
+mkdir -p "$home"
+
+# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
+centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
+print_libraries() { grep -cE 'libQt6PrintSupport|libcups' "/proc/$1/maps" || true; }
+
+e2e_start_xvfb
+HOME="$home" "$folder/mirel" 2>"$E2E_WORK/stderr.log" &
+shell=$!
+e2e_track $shell
+e2e_wait_window main 30 >/dev/null
+[[ "$(print_libraries $shell)" == 0 ]] || e2e_fail "the print libraries were loaded before the first print"
+
+# "mi-note" in the taskbar (0, 10440) opens the notepad at (3720, 3000).
+e2e_click $(centre 2880 $((10440 + 120)) 1935 375)
+e2e_click $(centre $((3720 + 120)) $((3000 + 720)) 8175 4695)
+e2e_type "printed through the module"
+e2e_click $(centre $((3720 + 5160)) $((3000 + 5520)) 1575 375)
+
+dialog=
+for _ in $(seq 200); do
+  dialog=$(xdotool search --onlyvisible --name '^Print$' 2>/dev/null | head -n 1 || true)
+  [[ -n "$dialog" ]] && break
+  sleep 0.1
+done
+[[ -n "$dialog" ]] || { e2e_screenshot print-no-dialog; e2e_fail "no print dialog: $(cat "$E2E_WORK/stderr.log")"; }
+[[ "$(print_libraries $shell)" != 0 ]] || e2e_fail "the print dialog showed without the print libraries"
+e2e_screenshot print-dialog
+# No window manager here: the dialog takes the keyboard when it is given it.
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+
+pdf=
+for _ in $(seq 200); do
+  pdf=$(find "$home" -maxdepth 1 -name '*.pdf' -size +0 | head -n 1 || true)
+  [[ -n "$pdf" ]] && break
+  sleep 0.1
+done
+[[ -n "$pdf" ]] || { e2e_screenshot print-no-pdf; e2e_fail "no PDF in the home folder: $(cat "$E2E_WORK/stderr.log")"; }
+# The file is written whole before it is closed: wait until it ends as a PDF does.
+for _ in $(seq 100); do
+  grep -q '%%EOF' < <(tail -c 64 "$pdf") && break
+  sleep 0.1
+done
+[[ "$(head -c 5 "$pdf")" == "%PDF-" ]] && grep -q '%%EOF' < <(tail -c 64 "$pdf") || e2e_fail "$pdf is not a whole PDF"
+kill -0 $shell 2>/dev/null || e2e_fail "the shell ended while printing"
+echo "print e2e: ok ($(basename "$pdf"))"
