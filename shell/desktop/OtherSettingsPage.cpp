@@ -5,8 +5,6 @@
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
-#include <iostream>
-
 namespace desktop {
 
 namespace {
@@ -130,7 +128,7 @@ void OtherSettingsPage::setMessengerAtStart(bool show)
 {
     const base::Status written = settings::writeMessage(m_services.programFolder, "", show ? 1 : 0);
     if (!written)
-        std::cerr << "mirel: the messenger start-up choice was not saved: " << written.error().message << '\n';
+        m_screen.reportFailure("the messenger start-up choice was not saved: " + written.error().message);
 }
 
 } // namespace desktop

@@ -5,6 +5,7 @@
 #include "shell/apps/soundtester/SoundTesterPanel.h"
 
 #include "shell/desktop/EasyLinkPanel.h"
+#include "shell/desktop/FailureNote.h"
 #include "shell/desktop/InfoPanel.h"
 #include "shell/desktop/MenuPanel.h"
 #include "shell/desktop/PanelStores.h"
@@ -154,8 +155,11 @@ bool Screen::startProgram(const std::string& commandLine, const std::string& wha
 
 void Screen::reportFailure(const std::string& message)
 {
-    // FIXME: show the message on the screen as well.
     std::cerr << "mirel: " << message << '\n';
+    // Built on first use: most runs never need it.
+    if (!m_failureNote)
+        m_failureNote = std::make_unique<FailureNote>(*m_form);
+    m_failureNote->show(message);
 }
 
 } // namespace desktop

@@ -29,6 +29,7 @@ class EasyLinkPanel;
 class InfoPanel;
 class SettingsPanel;
 class ShutdownPanel;
+class FailureNote;
 } // namespace desktop
 
 namespace launch {
@@ -79,6 +80,8 @@ public:
     // a program that would not start): one short message on this screen, and the same line on
     // standard error. This is the one way every part of the shell reports such a failure.
     void reportFailure(const std::string& message);
+    // The note reportFailure shows; null until the first failure builds it.
+    FailureNote* failureNote() { return m_failureNote.get(); }
 
 private:
     void buildSurface();
@@ -89,6 +92,7 @@ private:
     platform::Services& m_services;
     ScreenPeers& m_peers;
     std::unique_ptr<ui::Form> m_form;
+    std::unique_ptr<FailureNote> m_failureNote;
     std::unique_ptr<platform::CommonDialog> m_dialog;
     std::vector<std::unique_ptr<WindowPanel>> m_panels;
     std::unique_ptr<Taskbar> m_taskbar;

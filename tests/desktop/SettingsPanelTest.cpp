@@ -1,10 +1,13 @@
+#include "shell/desktop/FailureNote.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -244,21 +247,96 @@ TEST_F(SettingsPanelTest, MessengerOptionRewritesTheMessageFileAndErasesTheMessa
     EXPECT_TRUE(at(ScreenId::One, "Picture11").isVisible());
 }
 
-TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereInOneLine)
+TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereOnScreenAndKeepsTheFile)
 {
-    // A folder where the message file should be: no write can replace it.
+    const std::string sysFolder = fake.path("\\sys");
     const std::string messageFile = fake.path("\\sys\\mes.misys");
-    std::filesystem::create_directory(messageFile);
+    const std::string oldBytes = "\"see you, tomorrow\",1\r\n";
+    struct Case {
+        const char* what;
+        ScreenId screen;
+        const char* button;
+        std::function<void()> breakIt;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place", ScreenId::One, "nkido",
+         [&] {
+             std::filesystem::remove(messageFile);
+             std::filesystem::create_directory(messageFile);
+         },
+         "folder"},
+        {"a read-only sys folder", ScreenId::Two, "kido",
+         [&] {
+             std::filesystem::remove_all(messageFile);
+             std::ofstream(messageFile, std::ios::binary) << oldBytes;
+             std::filesystem::permissions(messageFile, std::filesystem::perms(0644));
+             std::filesystem::permissions(sysFolder, std::filesystem::perms(0555));
+         },
+         "Permission denied"},
+    };
+    fakes::openToOthers(fake.programFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.breakIt();
+        const bool wasFolder = std::filesystem::is_directory(messageFile);
+        openOtherSettings(c.screen);
+
+        ::testing::internal::CaptureStderr();
+        {
+            fakes::OrdinaryUser user;
+            ASSERT_TRUE(at(c.screen, c.button).click());
+        }
+        const std::string err = ::testing::internal::GetCapturedStderr();
+
+        const std::string said = "the messenger start-up choice was not saved: ";
+        EXPECT_EQ(err.rfind("mirel: " + said, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+        // The same words on the screen the person used, naming the file and the reason.
+        ASSERT_NE(screen(c.screen).failureNote(), nullptr);
+        FailureNote& note = *screen(c.screen).failureNote();
+        ASSERT_TRUE(note.isShowing());
+        EXPECT_EQ(note.message().rfind(said, 0), 0u) << note.message();
+        EXPECT_NE(note.message().find(messageFile), std::string::npos) << note.message();
+        EXPECT_NE(note.message().find(c.reason), std::string::npos) << note.message();
+        EXPECT_EQ(err, "mirel: " + note.message() + "\n");
+        if (wasFolder)
+            EXPECT_TRUE(std::filesystem::is_directory(messageFile));
+        else
+            EXPECT_EQ(readBytes(messageFile), oldBytes);
+
+        ASSERT_TRUE(at(c.screen, "failok").click());
+        EXPECT_FALSE(note.isShowing());
+    }
+    std::filesystem::permissions(sysFolder, std::filesystem::perms(0755));
+}
+
+TEST_F(SettingsPanelTest, FailureNoteLiesOnTopLeavesTheScreenUsableAndTakesTheLatestMessage)
+{
     openOtherSettings(ScreenId::One);
-
+    ui::Control& surface = form(ScreenId::One).surface();
+    // A part that adds a control to the screen later does not cover the note.
+    ui::buildControl(form(ScreenId::One), surface, ui::container("lateComer", {0, 0, 15360, 11520}));
     ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(at(ScreenId::One, "nkido").click());
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    Screen& one = screen(ScreenId::One);
+    one.reportFailure("cannot write /x/sys/sys1.misys: first");
+    one.reportFailure("cannot write /x/sys/sys2.misys: second");
 
-    EXPECT_EQ(err.rfind("mirel: the messenger start-up choice was not saved: ", 0), 0u) << err;
-    EXPECT_NE(err.find(messageFile), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    EXPECT_TRUE(std::filesystem::is_directory(messageFile));
+    ASSERT_NE(one.failureNote(), nullptr);
+    EXPECT_EQ(one.failureNote()->message(), "cannot write /x/sys/sys2.misys: second");
+    EXPECT_EQ(surface.children().back()->name(), "failnote");
+    EXPECT_EQ(form(ScreenId::Two).find("failnote"), nullptr);
+    // Not modal: the page under it still takes clicks, and the note stays until closed.
+    EXPECT_TRUE(at(ScreenId::One, "tasks").click());
+    EXPECT_TRUE(one.failureNote()->isShowing());
+    EXPECT_TRUE(at(ScreenId::One, "clsfail").click());
+    EXPECT_FALSE(one.failureNote()->isShowing());
+    // The next failure brings it back on top.
+    ui::buildControl(form(ScreenId::One), surface, ui::container("laterStill", {0, 0, 15360, 11520}));
+    one.reportFailure("cannot write /x/sys/sys3.misys: third");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(one.failureNote()->isShowing());
+    EXPECT_EQ(surface.children().back()->name(), "failnote");
 }
 
 // --- other settings: tool links --------------------------------------------------------
@@ -294,6 +372,9 @@ TEST_F(SettingsPanelTest, ToolLinkThatCannotStartSaysSoInOneLineAndChangesNothin
     EXPECT_TRUE(at(ScreenId::One, "clink7").click());
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "mirel: could not start c:\\windows\\regedit.exe: no program for regedit.exe on this host\n");
+    ASSERT_NE(screen(ScreenId::One).failureNote(), nullptr);
+    EXPECT_EQ(screen(ScreenId::One).failureNote()->message(),
+              "could not start c:\\windows\\regedit.exe: no program for regedit.exe on this host");
     EXPECT_TRUE(at(ScreenId::One, "sonota").isShowing());
 }
 

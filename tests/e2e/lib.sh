@@ -149,6 +149,14 @@ e2e_screenshot() {
   import -window root "$E2E_ARTIFACTS/$1.png"
 }
 
+# The colour of one pixel of the screen, as "r g b" (0 to 255); the screenshot is kept as NAME.
+e2e_pixel() {
+  local name=$1 x=$2 y=$3
+  e2e_screenshot "$name"
+  convert "$E2E_ARTIFACTS/$name.png" \
+    -format "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+
 # Waits (default 10 s) until a file contains a line matching a pattern.
 e2e_wait_line() {
   local file=$1 pattern=$2 timeout=${3:-10} i

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The settings and shutdown panels in the installed shell on a real X server: "起動しない" on the
-# other-settings page rewrites the message file, "on" shows the logo, and "shutdown Mirel" ends
-# the shell.
+# other-settings page rewrites the message file, a write that cannot happen shows a note on the
+# screen that "OK" closes, "on" shows the logo, and "shutdown Mirel" ends the shell.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -31,6 +31,31 @@ for _ in $(seq 100); do
 done
 [[ "$(od -An -c "$folder/sys/mes.misys" | tr -d ' \n')" == '"",0\r\n' ]] ||
   e2e_fail "the message file holds: $(od -An -c "$folder/sys/mes.misys")"
+
+# A folder in the message file's place: "起動する" cannot write, and a note says so on the
+# screen. Its grey title (from 4200, 4680 in twips) lies over the white settings page.
+mv "$folder/sys/mes.misys" "$E2E_WORK/mes.misys"
+mkdir "$folder/sys/mes.misys"
+spot="$(e2e_px 4800) $(e2e_px 4860)"
+before=$(e2e_pixel prefs-before-note $spot)
+e2e_click $(centre 11040 4800 1215 255)   # kido
+e2e_wait_line "$out" "the messenger start-up choice was not saved: cannot write $folder/sys/mes.misys"
+for _ in $(seq 100); do
+  note=$(e2e_pixel prefs-failure-note $spot)
+  [[ "$note" != "$before" ]] && break
+  sleep 0.1
+done
+read -r r g b <<<"$note"
+((r >= 200 && r < 240 && g >= 200 && g < 240 && b >= 200 && b < 240)) ||
+  e2e_fail "no failure note on the screen: $note where it was $before (see prefs-failure-note.png)"
+e2e_click $(centre 7080 6345 1215 375)    # the note's "OK"
+for _ in $(seq 100); do
+  [[ "$(e2e_pixel prefs-note-closed $spot)" == "$before" ]] && break
+  sleep 0.1
+done
+[[ "$(e2e_pixel prefs-note-closed $spot)" == "$before" ]] || e2e_fail "the failure note did not close"
+rmdir "$folder/sys/mes.misys"
+mv "$E2E_WORK/mes.misys" "$folder/sys/mes.misys"
 
 e2e_click $(centre 10560 3000 735 255)    # logon
 sleep 0.5
