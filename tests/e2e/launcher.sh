@@ -90,15 +90,7 @@ e2e_click "${menu_button[@]}"
 e2e_click $(centre 13320 9960 1935 375)            # "shutdown"
 e2e_click $(centre 6240 5400 3855 375)             # "Reboot Mirel"
 e2e_wait_exit $shell 10 || e2e_fail "the shell still runs after Reboot Mirel"
-new_shell=
-for _ in $(seq 200); do
-  for pid in $(pgrep -x mirel || true); do
-    [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$folder/mirel" ]] && new_shell=$pid
-  done
-  [[ -n "$new_shell" ]] && break
-  sleep 0.1
-done
-[[ -n "$new_shell" ]] || e2e_fail "no new shell after Reboot Mirel: $(cat "$folder/stderr.log")"
+new_shell=$(e2e_wait_restarted_shell "$folder")
 e2e_track "$new_shell"
 e2e_wait_window main 30 >/dev/null
 

@@ -60,6 +60,22 @@ e2e_wait_exit() {
   return 1
 }
 
+# Waits (default 20 s) for the shell that the restart helper starts from program folder FOLDER
+# after "Reboot Mirel"; prints its pid (e2e_track it so that the test ends it).
+e2e_wait_restarted_shell() {
+  local folder=$1 timeout=${2:-20} pid i
+  for i in $(seq $((timeout * 10))); do
+    for pid in $(pgrep -x mirel || true); do
+      if [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$folder/mirel" ]]; then
+        echo "$pid"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  e2e_fail "no new shell from $folder after Reboot Mirel"
+}
+
 # Starts Xvfb on a display number it picks itself (-displayfd), so parallel tests never meet;
 # exports DISPLAY. Optional argument: the screen, default 1024x768x16.
 e2e_start_xvfb() {

@@ -53,15 +53,7 @@ open_shutdown_panel
 e2e_screenshot shell-shutdown-panel
 e2e_click $(shutdown_choice 1080)
 e2e_wait_exit $shell 5 || e2e_fail "the shell still runs after Reboot Mirel"
-new_shell=
-for _ in $(seq 100); do
-  for pid in $(pgrep -x mirel || true); do
-    [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$folder/mirel" ]] && new_shell=$pid
-  done
-  [[ -n "$new_shell" ]] && break
-  sleep 0.1
-done
-[[ -n "$new_shell" ]] || e2e_fail "no new shell after Reboot Mirel"
+new_shell=$(e2e_wait_restarted_shell "$folder")
 e2e_track "$new_shell"
 e2e_wait_window main 10 >/dev/null
 sleep 0.5
