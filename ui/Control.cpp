@@ -322,7 +322,8 @@ void Control::setListIndex(int index)
         return;
     m_listIndex = index;
     changed(Property::Selection);
-    if (onChange)
+    // A folder or file list changes when its folder does; marking an entry is no Change.
+    if (onChange && m_kind != ControlKind::FolderList && m_kind != ControlKind::FileList)
         onChange();
 }
 

@@ -155,7 +155,8 @@ public:
     void setSteps(int smallChange, int largeChange);
 
     // Lists (drive, folder, file lists and list boxes): items, the selected index (-1: none)
-    // and, for folder and file lists, the folder shown and the file pattern.
+    // and, for folder and file lists, the folder shown. A new index raises Change in a drive
+    // list and a list box; a new path raises it in a folder or file list (ui/FolderList.h).
     const std::vector<std::string>& items() const { return m_items; }
     void setItems(std::vector<std::string> items);
     int listIndex() const { return m_listIndex; }

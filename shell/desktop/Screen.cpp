@@ -2,6 +2,7 @@
 
 #include "shell/apps/messenger/MessengerPanel.h"
 #include "shell/apps/notepad/NotepadPanel.h"
+#include "shell/apps/picviewer/PictureViewer.h"
 #include "shell/apps/soundtester/SoundTesterPanel.h"
 
 #include "shell/desktop/EasyLinkPanel.h"
@@ -55,6 +56,7 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     m_soundTester = std::make_unique<apps::SoundTesterPanel>(*this);
     if (id == ScreenId::One)
         m_messenger = std::make_unique<apps::MessengerPanel>(*this);
+    m_pictureViewer = std::make_unique<apps::PictureViewer>(*this);
 }
 
 Screen::~Screen() = default;

@@ -17,6 +17,7 @@ namespace apps {
 class NotepadPanel;
 class MessengerPanel;
 class SoundTesterPanel;
+class PictureViewer;
 }
 
 namespace desktop {
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<launch::LauncherPanel> m_launcher;
     std::unique_ptr<launch::HostProgramsPanel> m_hostPrograms;
     std::unique_ptr<apps::SoundTesterPanel> m_soundTester;
+    std::unique_ptr<apps::PictureViewer> m_pictureViewer;
 };
 
 } // namespace desktop

@@ -4,7 +4,7 @@ namespace platform {
 
 RealServices::RealServices(ui::Application& app, std::string programFolder)
     : m_services{app,       std::move(programFolder), m_dialogs, m_printer, m_pictures,
-                 m_programs, m_sound, m_power, m_names, m_cursor, m_display, m_end}
+                 m_programs, m_sound, m_power, m_names, m_cursor, m_display, m_end, m_files}
 {
 }
 

@@ -11,6 +11,7 @@
 #include "shell/platform/QtPictureService.h"
 #include "shell/platform/QtScreenServices.h"
 #include "shell/platform/Services.h"
+#include "ui/HostFileSystem.h"
 
 namespace platform {
 
@@ -33,6 +34,7 @@ private:
     QtCursorService m_cursor;
     QtDisplayService m_display;
     ImmediateProgramEnd m_end;
+    ui::HostFileSystem m_files;
     Services m_services;
 };
 

@@ -4,6 +4,7 @@
 
 #include "shell/platform/Dialogs.h"
 #include "shell/platform/HostServices.h"
+#include "ui/FileSystem.h"
 
 #include <string>
 
@@ -37,6 +38,7 @@ struct Services {
     CursorService& cursor;
     DisplayService& display;
     ProgramEnd& end;
+    ui::FileSystem& files;  // what the drive, folder and file lists read
 
     // The program folder followed by a suffix such as "\usr\start.wav", as a host path.
     std::string path(const std::string& suffix) const { return hostPath(programFolder, suffix); }

@@ -25,7 +25,7 @@ protected:
     platform::DetachedProgramStarter starter;
     platform::Services services{fake.app,   folder,      fake.dialogs, fake.printer, fake.pictures,
                                 starter,    fake.sound,  fake.power,   fake.names,   fake.cursor,
-                                fake.display, fake.end};
+                                fake.display, fake.end,     fake.files};
     std::unique_ptr<desktop::Screen> m_one;
 
     desktop::Screen& screen(ScreenId) override

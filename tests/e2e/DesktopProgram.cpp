@@ -12,6 +12,7 @@
 #include "tests/support/FakePrinter.h"
 #include "tests/support/FakeSoundPlayer.h"
 #include "tests/support/TempFolder.h"
+#include "ui/HostFileSystem.h"
 #include "ui/qt/Runtime.h"
 
 #include <cstdio>
@@ -52,8 +53,9 @@ int main(int argc, char** argv)
     platform::QtCursorService cursor;
     platform::QtDisplayService display;
     platform::ImmediateProgramEnd end;
+    ui::HostFileSystem files;
     platform::Services services{runtime.application(), folder.path(), dialogs, printer, pictures,
-                                programs, sound, power, names, cursor, display, end};
+                                programs, sound, power, names, cursor, display, end, files};
 
     Screens screens(services);
     screens.screen(desktop::ScreenId::One).form().show();

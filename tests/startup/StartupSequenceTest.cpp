@@ -221,7 +221,8 @@ TEST(StartupSequence, TheStartSoundIsAskedForBeforeScreenOneShowsAndNotWaitedFor
     platform::Services watched{services.app,   services.programFolder, services.dialogs,
                                services.printer, services.pictures,    services.programs,
                                sound,          services.power,         services.names,
-                               services.cursor, services.display,      services.end};
+                               services.cursor, services.display,      services.end,
+                               services.files};
     startup::Shell shell(watched);
     bool screenOneShowing = true;
     bool bootShowing = false;

@@ -13,6 +13,7 @@
 #include "tests/support/FakeCursor.h"
 #include "tests/support/FakeDialogService.h"
 #include "tests/support/FakeDisplay.h"
+#include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakeHostNames.h"
 #include "tests/support/FakePictureService.h"
 #include "tests/support/FakePowerService.h"
@@ -53,6 +54,7 @@ public:
     FakeCursor cursor;
     FakeDisplay display;
     FakeProgramEnd end;
+    FakeFileSystem files;
 
 private:
     TempFolder m_folder;

@@ -1,6 +1,7 @@
 #include "ui/qt/ControlView.h"
 
 #include "ui/Form.h"
+#include "ui/qt/FileListViews.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Input.h"
 #include "ui/qt/PaintedWidget.h"
@@ -36,15 +37,6 @@ private:
     bool& m_flag;
     bool m_old;
 };
-
-QStringList toStringList(const std::vector<std::string>& items)
-{
-    QStringList list;
-    list.reserve(int(items.size()));
-    for (const std::string& s : items)
-        list << QString::fromStdString(s);
-    return list;
-}
 
 } // namespace
 
@@ -120,7 +112,13 @@ void ControlView::createWidget(QWidget* parentWidget)
         w = bar;
         break;
     }
-    case WidgetType::List: w = new QListWidget(parentWidget); break;
+    case WidgetType::List: {
+        auto* list = new QListWidget(parentWidget);
+        if (m_control->kind() == ControlKind::FolderList)
+            list->setItemDelegate(new IndentDelegate(list));
+        w = list;
+        break;
+    }
     case WidgetType::Combo: w = new QComboBox(parentWidget); break;
     }
     w->setObjectName(QString::fromStdString(m_control->name()));
@@ -167,6 +165,13 @@ void ControlView::connectSignals()
         });
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         connect(list, &QListWidget::currentRowChanged, this, [this](int row) { userSelected(row); });
+        // A press and release on an entry is a Click, also on the entry already chosen (a file
+        // list shows the same file again).
+        connect(list, &QListWidget::itemClicked, this, [this] {
+            if (m_control && (m_control->kind() == ControlKind::FileList
+                              || m_control->kind() == ControlKind::ListBox))
+                m_control->click();
+        });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         connect(combo, qOverload<int>(&QComboBox::activated), this,
                 [this](int row) { userSelected(row); });
@@ -187,9 +192,10 @@ void ControlView::userSelected(int row)
         return;
     FlagScope selecting(m_selecting);
     m_control->setListIndex(row);
-    // A file list and a list box report a new selection as a Click, as a press on an entry does.
+    // A file list and a list box report a selection moved by the keyboard as a Click; one made
+    // with the mouse is a Click when the button comes up over the entry (itemClicked).
     const ControlKind kind = m_control ? m_control->kind() : ControlKind::Timer;
-    if (kind == ControlKind::FileList || kind == ControlKind::ListBox)
+    if ((kind == ControlKind::FileList || kind == ControlKind::ListBox) && !m_clickArmed)
         m_control->click();
 }
 
@@ -367,26 +373,10 @@ void ControlView::syncItems()
         return;
     }
     FlagScope syncing(m_syncing);
-    const QStringList items = toStringList(m_control->items());
-    if (auto* list = qobject_cast<QListWidget*>(m_widget.data())) {
-        QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
-        if (shown != items) {
-            list->clear();
-            list->addItems(items);
-        }
-        list->setCurrentRow(m_control->listIndex());
-    } else if (auto* combo = qobject_cast<QComboBox*>(m_widget.data())) {
-        QStringList shown;
-        for (int i = 0; i < combo->count(); ++i)
-            shown << combo->itemText(i);
-        if (shown != items) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(m_control->listIndex());
-    }
+    if (auto* list = qobject_cast<QListWidget*>(m_widget.data()))
+        fillListWidget(*list, *m_control);
+    else if (auto* combo = qobject_cast<QComboBox*>(m_widget.data()))
+        fillComboBox(*combo, *m_control);
 }
 
 void ControlView::syncCursor()
@@ -490,7 +480,9 @@ bool ControlView::mouseDoubleClick(QObject* watched, QMouseEvent* e)
     if (!reached)
         return false;
     m_clickArmed = false;
-    return isPainted();
+    // A folder list that moved into the entry has new entries: the press was meant for the
+    // old ones, so the list widget never sees it.
+    return isPainted() || m_control->kind() == ControlKind::FolderList;
 }
 
 bool ControlView::mouseMove(QObject* watched, QMouseEvent* e)

@@ -349,23 +349,31 @@ TEST_F(RendererTest, ListsAndScrollBarsReportTheUsersChoice)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(files.listIndex(), 1);
     EXPECT_EQ(clicks, 1);
-    files.setListIndex(2);  // the program's own choice is shown, and is no Click
-    EXPECT_EQ(list->currentRow(), 2);
-    EXPECT_EQ(clicks, 1);
+    // The entry already chosen, clicked again, is another Click (the same file shown again);
+    // a selection moved with the keyboard is one too.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(clicks, 2);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(files.listIndex(), 2);
+    EXPECT_EQ(clicks, 3);
+    files.setListIndex(0);  // the program's own choice is shown, and is no Click
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(clicks, 3);
 
-    // A folder list that moves into the chosen folder refills itself from its own handler.
-    ui::Control& dirs = form->add(ControlKind::FolderList, "Dir1");
-    dirs.setRect({6000, 1500, 3000, 3000});
-    dirs.setItems({"/", "home", "tmp"});
-    dirs.onChange = [&] {
-        if (dirs.listIndex() == 1)
-            dirs.setItems({"/", "home", "user", "other"});
+    // A list box whose handler refills it from the user's selection.
+    ui::Control& box = form->add(ControlKind::ListBox, "List1");
+    box.setRect({6000, 1500, 3000, 3000});
+    box.setItems({"/", "home", "tmp"});
+    box.onChange = [&] {
+        if (box.listIndex() == 1)
+            box.setItems({"/", "home", "user", "other"});
     };
-    auto* dirList = qobject_cast<QListWidget*>(widget(dirs));
-    QTest::mouseClick(dirList->viewport(), Qt::LeftButton, {},
-                      dirList->visualItemRect(dirList->item(1)).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dirList->count() == 4; }, 1000));
-    EXPECT_EQ(dirList->currentRow(), -1);
+    auto* boxList = qobject_cast<QListWidget*>(widget(box));
+    QTest::mouseClick(boxList->viewport(), Qt::LeftButton, {},
+                      boxList->visualItemRect(boxList->item(1)).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxList->count() == 4; }, 1000));
+    EXPECT_EQ(boxList->currentRow(), -1);
 
     // A range that runs below zero, as a picture smaller than its view gives.
     ui::Control& scroll = form->add(ControlKind::HScrollBar, "HScroll1");
@@ -384,6 +392,38 @@ TEST_F(RendererTest, ListsAndScrollBarsReportTheUsersChoice)
     EXPECT_EQ(scroll.value(), bar->value());
     EXPECT_NE(scroll.value(), -300);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RendererTest, FolderListIndentsItsEntriesAndEntersOnDoubleClick)
+{
+    ui::Control& dirs = form->add(ControlKind::FolderList, "Dir1");
+    dirs.setRect({1500, 1500, 3000, 3000});
+    dirs.setItems({"/", "home", "ann", "Art", "trips"});
+    dirs.setPath("/home/ann");
+    int changes = 0;
+    dirs.onChange = [&] { ++changes; };
+    dirs.onDoubleClick = [&] {
+        dirs.setItems({"/", "home", "ann", "trips"});
+        dirs.setPath("/home/ann/trips");
+    };
+    auto* list = qobject_cast<QListWidget*>(widget(dirs));
+    ASSERT_NE(list, nullptr);
+    std::vector<int> depths;
+    for (int i = 0; i < list->count(); ++i)
+        depths.push_back(list->item(i)->data(Qt::UserRole).toInt());
+    EXPECT_EQ(depths, (std::vector<int>{0, 1, 2, 3, 3}));
+    EXPECT_GT(list->visualItemRect(list->item(0)).height(), 0);
+
+    // One click marks an entry; the double click enters it and the list shows the new folder.
+    const QPoint trips = list->visualItemRect(list->item(4)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trips);
+    EXPECT_EQ(dirs.listIndex(), 4);
+    EXPECT_EQ(changes, 0);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, trips);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->count() == 4; }, 1000));
+    EXPECT_EQ(list->item(3)->text(), "trips");
+    EXPECT_EQ(list->item(3)->data(Qt::UserRole).toInt(), 3);
 }
 
 TEST_F(RendererTest, ModalFormKeepsClicksFromTheFormsBehindIt)
