@@ -1,6 +1,8 @@
+#include "settings/Report.h"
 #include "settings/Settings.h"
 
 #include "TempFolder.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -95,6 +99,170 @@ TEST_F(WriteTest, AFolderThatCannotBeMadeGivesAClearError)
     EXPECT_EQ(readBytes(programFolder), "a regular file");
 
     EXPECT_FALSE(settings::writeSlot(folder.path(), 7, {}).ok());
+}
+
+// --- who may write what ----------------------------------------------------------------------
+
+struct FileOnDisk {
+    std::string bytes;
+    mode_t mode;
+    uid_t owner;
+};
+
+FileOnDisk onDisk(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return {readBytes(path), static_cast<mode_t>(st.st_mode & 07777), st.st_uid};
+}
+
+TEST_F(WriteTest, AsksTheFilesOwnPermissionAndWritesInPlaceWhereTheFolderIsClosed)
+{
+    // Run as an ordinary user: root may write anything. The file belongs to root unless the
+    // case hands it to that user.
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+        bool usersOwn;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a read-only file of one's own in an open folder", 0777, 0444, true, false},
+        {"another's file in an open folder", 0777, 0644, false, false},
+        {"a writable file of one's own in a closed folder", 0555, 0644, true, true},
+        {"another's writable file in a closed folder", 0555, 0666, false, true},
+        {"another's writable file in an open folder keeps its owner", 0777, 0666, false, true},
+    };
+    fakes::openToOthers(folder.path());
+    const std::string sys = folder.path() + "/sys";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(sys);
+        writeBytes(slotPath(), oldBytes);
+        ASSERT_EQ(chmod(slotPath().c_str(), c.fileMode), 0);
+        ASSERT_EQ(chown(slotPath().c_str(), c.usersOwn && geteuid() == 0 ? fakes::OrdinaryUser::kNobody : geteuid(),
+                        static_cast<gid_t>(-1)),
+                  0);
+        ASSERT_EQ(chmod(sys.c_str(), c.folderMode), 0);
+        const FileOnDisk before = onDisk(slotPath());
+
+        base::Status written = base::Status::success();
+        {
+            fakes::OrdinaryUser user;
+            written = settings::writeSlot(folder.path(), 4, {"new", "/bin/new"});
+        }
+        const FileOnDisk after = onDisk(slotPath());
+        if (c.written) {
+            EXPECT_TRUE(written.ok()) << written.error().message;
+            EXPECT_EQ(after.bytes, "\"new\",\"/bin/new\"\r\n");
+        } else {
+            ASSERT_FALSE(written.ok());
+            EXPECT_EQ(written.error().message, "cannot write " + slotPath() + ": Permission denied");
+            EXPECT_EQ(after.bytes, oldBytes);
+        }
+        EXPECT_EQ(after.mode, before.mode);
+        EXPECT_EQ(after.owner, before.owner);
+        EXPECT_EQ(sysFolderEntries(), std::vector<std::string>{"sys4.misys"});
+        chmod(sys.c_str(), 0755);
+    }
+}
+
+TEST_F(WriteTest, WritesThroughLinksAndKeepsThem)
+{
+    const std::string shared = folder.path() + "/shared/slot.misys";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string target;  // the file that must hold the new record
+    };
+    const Case cases[] = {
+        {"a relative symbolic link", [&] { fs::create_symlink("../shared/slot.misys", slotPath()); }, shared},
+        {"an absolute symbolic link", [&] { fs::create_symlink(shared, slotPath()); }, shared},
+        {"a link to a link", [&] {
+             fs::create_symlink(shared, folder.path() + "/shared/via.misys");
+             fs::create_symlink("../shared/via.misys", slotPath());
+         }, shared},
+        {"a hard link", [&] { fs::create_hard_link(shared, slotPath()); }, shared},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.path() + "/sys");
+        fs::remove_all(folder.path() + "/shared");
+        writeBytes(shared, oldBytes);
+        ASSERT_EQ(chmod(shared.c_str(), 0604), 0);
+        fs::create_directories(folder.path() + "/sys");
+        c.make();
+        const bool wasSymlink = fs::is_symlink(slotPath());
+
+        const base::Status written = settings::writeSlot(folder.path(), 4, {"new", "/bin/new"});
+        ASSERT_TRUE(written.ok()) << written.error().message;
+        EXPECT_EQ(fs::is_symlink(slotPath()), wasSymlink);
+        EXPECT_EQ(readBytes(c.target), "\"new\",\"/bin/new\"\r\n");
+        EXPECT_EQ(readBytes(slotPath()), "\"new\",\"/bin/new\"\r\n");
+        EXPECT_EQ(fs::status(c.target).permissions(), static_cast<fs::perms>(0604));
+        EXPECT_EQ(sysFolderEntries(), std::vector<std::string>{"sys4.misys"});
+        std::vector<std::string> sharedEntries;
+        for (const auto& entry : fs::directory_iterator(folder.path() + "/shared"))
+            if (entry.path().filename().string()[0] == '.')
+                sharedEntries.push_back(entry.path().filename().string());
+        EXPECT_EQ(sharedEntries, std::vector<std::string>{}) << "a temporary file was left beside the target";
+    }
+
+    // A link to a file that is not there yet makes that file.
+    fs::remove_all(folder.path() + "/shared");
+    fs::create_directories(folder.path() + "/shared");
+    fs::remove(slotPath());
+    fs::create_symlink(shared, slotPath());
+    ASSERT_TRUE(settings::writeSlot(folder.path(), 4, {"new", "/bin/new"}).ok());
+    EXPECT_TRUE(fs::is_symlink(slotPath()));
+    EXPECT_EQ(readBytes(shared), "\"new\",\"/bin/new\"\r\n");
+}
+
+TEST_F(WriteTest, NamedPipeInTheFilesPlaceIsRefusedWithoutWaiting)
+{
+    fs::create_directories(folder.path() + "/sys");
+    ASSERT_EQ(mkfifo(slotPath().c_str(), 0644), 0);
+    const base::Status written = settings::writeSlot(folder.path(), 4, {"new", "/bin/new"});
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message, "cannot write " + slotPath() + ": it is not a file");
+    EXPECT_TRUE(fs::is_fifo(slotPath()));
+}
+
+// The temporary files a killed write leaves: ".NAME.tmpPID-N" beside the file.
+TEST_F(WriteTest, StaleTemporariesGoAtTheNextWriteAndAreNeverReadAsSettings)
+{
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string dead = std::to_string(ended);
+    const std::string alive = std::to_string(getppid());
+
+    const std::string sys = folder.path() + "/sys/";
+    const std::string record = "\"from a temporary\",\"/bin/tmp\"\r\n";
+    for (const std::string name : {".sys4.misys.tmp" + dead + "-0", ".sys4.misys.tmp" + dead + "-17",
+                                   ".sys4.misys.tmp" + alive + "-3", ".sys5.misys.tmp" + dead + "-0",
+                                   std::string(".sys4.misys.tmpx-0"), std::string("notes.txt")})
+        writeBytes(sys + name, record);
+
+    // Beside a missing file the temporaries are not taken for it.
+    settings::ReportCapture report;
+    const settings::SlotRecord read = settings::readSlot(folder.path(), 4);
+    EXPECT_EQ(read.name, "no");
+    EXPECT_EQ(read.path, "no path");
+
+    ASSERT_TRUE(settings::writeSlot(folder.path(), 4, {"new", "/bin/new"}).ok());
+    std::vector<std::string> left = sysFolderEntries();
+    std::sort(left.begin(), left.end());
+    // Only this file's temporaries whose process has ended go; one of a running process may be
+    // a write in progress.
+    std::vector<std::string> expected = {".sys4.misys.tmp" + alive + "-3", ".sys4.misys.tmpx-0",
+                                         ".sys5.misys.tmp" + dead + "-0", "notes.txt", "sys4.misys"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(settings::readSlot(folder.path(), 4).name, "new");
 }
 
 } // namespace
