@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -30,9 +31,19 @@ void QtPrinter::printLine(const std::string& text)
 base::Status QtPrinter::endDocument()
 {
     m_lastPdf.clear();
-    if (m_printer.printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty()) {
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        m_lastPdf = m_pdfFolder + "/mirel-print-" + stamp.toStdString() + ".pdf";
+    // A file the person chose in the print dialog is where the document goes, not a name of
+    // our own; a name of our own from the last document is no choice and gets a new stamp.
+    const std::string chosenFile = m_printer.outputFileName().toStdString();
+    if (!chosenFile.empty() && chosenFile != m_ownPdf) {
+        m_lastPdf = chosenFile;
+    } else if (m_printer.printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty()) {
+        // Two documents within one second never share a file: the second is numbered.
+        const std::string stamp = m_pdfFolder + "/mirel-print-"
+                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+        m_lastPdf = stamp + ".pdf";
+        for (int n = 2; QFileInfo::exists(QString::fromStdString(m_lastPdf)); ++n)
+            m_lastPdf = stamp + "-" + std::to_string(n) + ".pdf";
+        m_ownPdf = m_lastPdf;
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(QString::fromStdString(m_lastPdf));
     }

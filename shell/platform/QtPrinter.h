@@ -1,7 +1,9 @@
 // Prints text with QPrinter: the lines given since the last document, in the font last set,
-// top to bottom with new pages as needed. endDocument sends them to the printer chosen in the
-// print dialog or the host's default printer; with no printer set up, to a PDF file
-// "mirel-print-<date>-<time>.pdf" in the PDF folder (the home folder unless told).
+// top to bottom with new pages as needed. endDocument sends them where the print dialog said:
+// the printer chosen there, or the file chosen there ("Print to File"). Without a choice, to
+// the host's default printer; with no printer set up, to a new PDF file
+// "mirel-print-<date>-<time>.pdf" in the PDF folder (the home folder unless told), numbered
+// "-2", "-3", ... when that name is taken.
 #pragma once
 
 #include "shell/platform/HostServices.h"
@@ -33,6 +35,7 @@ private:
     ui::Font m_font;
     std::vector<std::string> m_lines;
     std::string m_lastPdf;
+    std::string m_ownPdf;  // the file name this printer chose itself, last time
 };
 
 } // namespace platform

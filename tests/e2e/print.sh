@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Printing from the installed shell loads the print module at the first print: before it the
-# shell holds no print library; the notepad's "print" then shows the print dialog and, with no
-# printer set up, the text goes to a PDF file in the home folder.
+# shell holds no print library; the notepad's "print" then shows the print dialog, which with
+# no printer set up offers "Print to File" into print.pdf in the home folder, and accepting it
+# writes the text there.
 #   print.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -42,13 +43,15 @@ e2e_screenshot print-dialog
 xdotool windowfocus --sync "$dialog"
 xdotool key Return
 
-pdf=
+pdf="$home/print.pdf"
 for _ in $(seq 200); do
-  pdf=$(find "$home" -maxdepth 1 -name '*.pdf' -size +0 | head -n 1 || true)
-  [[ -n "$pdf" ]] && break
+  [[ -s "$pdf" ]] && break
   sleep 0.1
 done
-[[ -n "$pdf" ]] || { e2e_screenshot print-no-pdf; e2e_fail "no PDF in the home folder: $(cat "$E2E_WORK/stderr.log")"; }
+[[ -s "$pdf" ]] || {
+  e2e_screenshot print-no-pdf
+  e2e_fail "no $pdf; the home folder holds: $(ls "$home"); $(cat "$E2E_WORK/stderr.log")"
+}
 # The file is written whole before it is closed: wait until it ends as a PDF does.
 for _ in $(seq 100); do
   grep -q '%%EOF' < <(tail -c 64 "$pdf") && break

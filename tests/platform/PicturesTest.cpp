@@ -238,4 +238,30 @@ TEST(QtPrinter, WithoutAPrinterTheDocumentBecomesAPdf)
     EXPECT_EQ(std::filesystem::path(printer.lastPdf()).parent_path(), tmp.path());
 }
 
+TEST(QtPrinter, EachDocumentKeepsItsOwnFileUnlessTheDialogChoseOne)
+{
+    fakes::TempFolder tmp;
+    platform::QtPrinter printer(tmp.path());
+    if (!printer.printer().printerName().isEmpty())
+        GTEST_SKIP() << "a printer is set up on this machine";
+    const auto print = [&](const std::string& line) {
+        printer.printLine(line);
+        const base::Status ended = printer.endDocument();
+        EXPECT_TRUE(ended.ok()) << ended.error().message;
+        return printer.lastPdf();
+    };
+    // Two documents in a row (within one second, as a quick second print is): two files.
+    const std::string first = print("first");
+    const std::string second = print("second");
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(std::filesystem::exists(first));
+    EXPECT_TRUE(std::filesystem::exists(second));
+
+    // "Print to File" in the print dialog sets the file; the document goes there, each time.
+    printer.printer().setOutputFileName(QString::fromStdString(tmp.file("chosen.pdf")));
+    EXPECT_EQ(print("third"), tmp.file("chosen.pdf"));
+    EXPECT_EQ(print("fourth"), tmp.file("chosen.pdf"));
+    EXPECT_GT(std::filesystem::file_size(tmp.file("chosen.pdf")), 0u);
+}
+
 } // namespace
