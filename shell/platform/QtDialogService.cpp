@@ -88,31 +88,32 @@ DialogAnswer QtDialogService::show(DialogKind kind, const DialogSettings& settin
     return {};
 }
 
-DialogAnswer QtDialogService::showFile(DialogKind kind, const DialogSettings& settings)
+void setUpFileDialog(QFileDialog& dialog, DialogKind kind, const DialogSettings& settings)
 {
-    QFileDialog dialog(nullptr, QString(), QString::fromStdString(settings.initDir));
+    if (!settings.initDir.empty())
+        dialog.setDirectory(QString::fromStdString(settings.initDir));
     // The same dialog on every desktop, and the descriptions shown as the callers wrote them.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     const QStringList filters = nameFiltersOf(settings.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
-    // Which of the filters shown are program filters, in the order shown.
+    // The program filters, each as the whole filter and as its description: with
+    // HideNameFilterDetails the dialog names the chosen filter by the description it shows.
     QStringList programFilters;
     const QStringList parts = QString::fromStdString(settings.filter).split(QLatin1Char('|'));
     for (int i = 0, shown = 0; i + 1 < parts.size() && shown < filters.size(); i += 2) {
         if (parts[i].isEmpty() && parts[i + 1].isEmpty())
             continue;
         if (isProgramFilter(parts[i + 1]))
-            programFilters << filters[shown];
+            programFilters << filters[shown] << parts[i];
         ++shown;
     }
     auto* programs = new ProgramFilesProxy(&dialog);
     dialog.setProxyModel(programs);
     programs->setProgramsOnly(!filters.isEmpty() && programFilters.contains(filters.constFirst()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, programs,
-                     [programs, programFilters](const QString& chosen) {
-                         programs->setProgramsOnly(programFilters.contains(chosen));
-                     });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, programs, [programs, programFilters](const QString& chosen) {
+        programs->setProgramsOnly(programFilters.contains(chosen));
+    });
     if (kind == DialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -120,6 +121,12 @@ DialogAnswer QtDialogService::showFile(DialogKind kind, const DialogSettings& se
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+}
+
+DialogAnswer QtDialogService::showFile(DialogKind kind, const DialogSettings& settings)
+{
+    QFileDialog dialog;
+    setUpFileDialog(dialog, kind, settings);
     DialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return answer;

@@ -8,6 +8,7 @@
 
 #include "shell/platform/Dialogs.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ QStringList nameFiltersOf(const std::string& filter);
 // What an "exe" filter lists here: folders, files with the execute bit, desktop entries (the
 // way programs are offered on a Linux desktop) and files that do end in ".exe".
 bool offeredAsProgram(const QFileInfo& file);
+
+// Readies an open or save dialog as `settings` say: start folder, filters (a program filter
+// narrowed to offeredAsProgram while it is chosen), accept and file modes.
+void setUpFileDialog(QFileDialog& dialog, DialogKind kind, const DialogSettings& settings);
 
 class QtDialogService final : public DialogService {
 public:

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QAbstractProxyModel>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +223,51 @@ TEST_F(HostMappingTest, DefaultApplicationForATypeComesFromXdgMime)
 
 // Browsing a slot with the "exe" filter lists what a person could pick to run on this host.
 TEST_F(HostMappingTest, ProgramFilterOffersExecutablesAndDesktopEntries)
+{
+    writeFile(file("pick/tool"), "#!/bin/sh\n", true);
+    writeFile(file("pick/editor.desktop"), "[Desktop Entry]\nExec=prog\n", false);
+    writeFile(file("pick/notes.txt"), "text\n", false);
+
+    // The real dialog, as a slot's browse button readies it, over a folder of three files.
+    platform::DialogSettings settings;
+    settings.filter = "exe(*.exe)|*.exe|all(*.*)|*.*|";
+    settings.initDir = file("pick");
+    QFileDialog dialog;
+    platform::setUpFileDialog(dialog, platform::DialogKind::Open, settings);
+    QAbstractProxyModel* shown = dialog.proxyModel();
+    ASSERT_NE(shown, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(shown->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const auto listed = [&] {
+        QStringList names;
+        const QModelIndex folder = shown->mapFromSource(files->index(QString::fromStdString(file("pick"))));
+        for (int row = 0; row < shown->rowCount(folder); ++row)
+            names << shown->index(row, 0, folder).data().toString();
+        names.sort();
+        return names;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (listed().size() < 2 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(listed(), (QStringList{"editor.desktop", "tool"}));
+
+    // The person picks "all" in the file type box: every file.
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    types->setCurrentIndex(1);
+    emit types->activated(1);
+    emit types->textActivated(types->currentText());
+    EXPECT_EQ(listed(), (QStringList{"editor.desktop", "notes.txt", "tool"}));
+    // And back to "exe".
+    types->setCurrentIndex(0);
+    emit types->activated(0);
+    emit types->textActivated(types->currentText());
+    EXPECT_EQ(listed(), (QStringList{"editor.desktop", "tool"}));
+}
+
+TEST_F(HostMappingTest, WhatCountsAsAProgram)
 {
     writeFile(file("pick/tool"), "#!/bin/sh\n", true);
     writeFile(file("pick/editor.desktop"), "[Desktop Entry]\nExec=prog\n", false);
