@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QSize>
 #include <QSaveFile>
 
 
@@ -38,6 +39,9 @@ QPoint cursorHotspot(const QByteArray& h)
     return h.size() >= 14 ? QPoint(word(10), word(12)) : QPoint();
 }
 
+// The most memory one decoded picture may take (a 12-megapixel photo takes 46 MiB).
+constexpr int kMaxMegabytes = 256;
+
 base::Error loadError(const std::string& path, const std::string& why)
 {
     return {"cannot read the picture \"" + path + "\": " + why};
@@ -57,6 +61,15 @@ base::Result<ui::Picture> QtPictureService::load(const std::string& path)
 
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    // A header can claim any size; refuse before decoding rather than let a damaged or
+    // hostile file take the machine's memory.
+    reader.setAllocationLimit(kMaxMegabytes);
+    const QSize claimed = reader.size();
+    if (claimed.isValid()
+        && static_cast<long long>(claimed.width()) * claimed.height() * 4 > kMaxMegabytes * 1048576LL)
+        return loadError(path, "it claims " + std::to_string(claimed.width()) + " × "
+                                   + std::to_string(claimed.height())
+                                   + " pixels, more than a picture may have here");
     QImage image = reader.read();
     if (image.isNull())
         return loadError(path, reader.errorString().toStdString());

@@ -5,6 +5,7 @@
 #include "shell/platform/QtDialogService.h"
 #include "shell/platform/QtPictureService.h"
 #include "shell/platform/QtPrinter.h"
+#include "tests/fixtures/PictureFixtures.h"
 #include "tests/support/TempFolder.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -25,74 +27,14 @@ QImage sample(int width, int height)
     return image;
 }
 
-// Qt writes no GIF: a plain one by hand, two colours, every pixel the first. Each pixel code
-// follows a clear code, so the codes stay three bits wide.
 void writeGif(const std::string& path, int width, int height)
 {
-    std::string bytes = "GIF89a";
-    auto word = [&bytes](int v) {
-        bytes += static_cast<char>(v & 0xFF);
-        bytes += static_cast<char>(v >> 8);
-    };
-    word(width);
-    word(height);
-    bytes += std::string("\x80\0\0", 3);                 // a global table of two colours
-    bytes += std::string("\xFF\xFF\xFF\0\0\0", 6);
-    bytes += ',';
-    word(0);
-    word(0);
-    word(width);
-    word(height);
-    bytes += '\0';
-    bytes += '\2';  // minimum code size
-    std::string data;
-    unsigned bits = 0;
-    int count = 0;
-    auto code = [&](unsigned c) {
-        bits |= c << count;
-        count += 3;
-        while (count >= 8) {
-            data += static_cast<char>(bits & 0xFF);
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    for (int i = 0; i < width * height; ++i) {
-        code(4);
-        code(0);
-    }
-    code(5);
-    if (count > 0)
-        data += static_cast<char>(bits & 0xFF);
-    for (std::size_t at = 0; at < data.size(); at += 255) {
-        const std::string block = data.substr(at, 255);
-        bytes += static_cast<char>(block.size());
-        bytes += block;
-    }
-    bytes += std::string("\0;", 2);
-    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_TRUE(fixtures::writeGif(path, fixtures::pattern(width, height)));
 }
 
-// An icon file turned into a cursor: type 2 and a hotspot in the entry's plane/bit fields.
 void writeCursor(const std::string& path, int width, int height, int hotX, int hotY)
 {
-    QByteArray bytes;
-    {
-        QFile ico(QString::fromStdString(path + ".ico"));
-        ASSERT_TRUE(ico.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(sample(width, height).save(&ico, "ICO"));
-    }
-    QFile ico(QString::fromStdString(path + ".ico"));
-    ASSERT_TRUE(ico.open(QIODevice::ReadOnly));
-    bytes = ico.readAll();
-    bytes[2] = 2;
-    bytes[10] = static_cast<char>(hotX);
-    bytes[11] = 0;
-    bytes[12] = static_cast<char>(hotY);
-    bytes[13] = 0;
-    QFile cur(QString::fromStdString(path));
-    ASSERT_TRUE(cur.open(QIODevice::WriteOnly));
-    cur.write(bytes);
+    ASSERT_TRUE(fixtures::writeCursor(path, sample(width, height), hotX, hotY));
 }
 
 TEST(QtPictureService, LoadsEveryKindByContent)
@@ -265,3 +207,90 @@ TEST(QtPrinter, EachDocumentKeepsItsOwnFileUnlessTheDialogChoseOne)
 }
 
 } // namespace
+
+namespace {
+
+// The pattern's quadrant colours at each quadrant's centre, within `tolerance` per channel.
+void expectPattern(const QImage& image, int tolerance, const std::string& what)
+{
+    const int w = image.width();
+    const int h = image.height();
+    for (QPoint p : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+                     QPoint(3 * w / 4, 3 * h / 4)}) {
+        const QRgb want = fixtures::quadrantColour(w, h, p.x(), p.y());
+        const QRgb got = image.pixel(p);
+        EXPECT_LE(std::abs(qRed(got) - qRed(want)), tolerance) << what << " at " << p.x() << "," << p.y();
+        EXPECT_LE(std::abs(qGreen(got) - qGreen(want)), tolerance) << what;
+        EXPECT_LE(std::abs(qBlue(got) - qBlue(want)), tolerance) << what;
+    }
+}
+
+const QImage& imageOf(const ui::Picture& picture)
+{
+    return dynamic_cast<const ui::qt::QtPictureData&>(*picture.data()).image();
+}
+
+} // namespace
+
+TEST(RealPictures, FixturesDecodeWithTheirPixelsAndSaveBackWhole)
+{
+    const std::string folder = MIREL_PICTURE_FIXTURES;
+    fakes::TempFolder out;
+    platform::QtPictureService pictures;
+    struct Case {
+        const char* name;
+        QSize size;
+        int tolerance;  // JPEG is lossy
+        ui::PictureKind savedAs;
+    };
+    const Case cases[] = {
+        {"pattern.bmp", {640, 480}, 0, ui::PictureKind::Bitmap},
+        {"pattern.jpg", {640, 480}, 12, ui::PictureKind::Bitmap},
+        {"pattern.gif", {120, 90}, 0, ui::PictureKind::Bitmap},
+        {"pattern.png", {640, 480}, 0, ui::PictureKind::Bitmap},
+        {"pattern.ico", {32, 32}, 0, ui::PictureKind::Icon},
+        {"pattern.cur", {32, 32}, 0, ui::PictureKind::Icon},
+    };
+    for (const Case& c : cases) {
+        const auto loaded = pictures.load(folder + "/" + c.name);
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error().message;
+        const QImage& image = imageOf(*loaded);
+        EXPECT_EQ(image.size(), c.size) << c.name;
+        expectPattern(image, c.tolerance, c.name);
+
+        // Saved back under a name without an extension: the kind follows the source.
+        const std::string target = out.file(std::string(c.name) + " copy");
+        ASSERT_TRUE(pictures.save(*loaded, target).ok()) << c.name;
+        const auto again = pictures.load(target);
+        ASSERT_TRUE(again.ok()) << c.name;
+        EXPECT_EQ(again->kind(), c.savedAs) << c.name;
+        const QImage& back = imageOf(*again);
+        EXPECT_EQ(back.size(), c.size) << c.name;
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32),
+                  image.convertToFormat(QImage::Format_RGB32)) << c.name << " saved whole";
+    }
+}
+
+TEST(RealPictures, FilesThatCannotBeShownGiveAShortReasonAndNoPicture)
+{
+    const std::string folder = MIREL_PICTURE_FIXTURES;
+    platform::QtPictureService pictures;
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"old.mag", "not a bitmap, JPEG, GIF, PNG, icon or cursor file"},
+        {"notes.bmp", ""},
+        {"damaged.jpg", ""},
+        {"huge.png", "20000 × 20000"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        const auto loaded = pictures.load(path);
+        ASSERT_FALSE(loaded.ok()) << c.name;
+        const std::string& message = loaded.error().message;
+        EXPECT_NE(message.find("\"" + path + "\": "), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+}
