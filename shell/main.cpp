@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         std::cerr << "mirel: cannot find the program folder: " << folder.error().message << '\n';
         return 1;
     }
-    platform::RealServices services(runtime.application(), folder.value());
+    platform::RealServices services(runtime.application(), runtime.renderer(), folder.value());
     startup::Shell shell(services.services());
     shell.start();
     return runtime.exec();

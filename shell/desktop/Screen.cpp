@@ -1,5 +1,7 @@
 #include "shell/desktop/Screen.h"
 
+#include "shell/apps/browser/BrowserPanel.h"
+#include "shell/apps/htmleditor/HtmlEditorPanel.h"
 #include "shell/apps/messenger/MessengerPanel.h"
 #include "shell/apps/notepad/NotepadPanel.h"
 #include "shell/apps/picviewer/PictureViewer.h"
@@ -57,6 +59,8 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     if (id == ScreenId::One)
         m_messenger = std::make_unique<apps::MessengerPanel>(*this);
     m_pictureViewer = std::make_unique<apps::PictureViewer>(*this);
+    m_browser = std::make_unique<apps::BrowserPanel>(*this);
+    m_htmlEditor = std::make_unique<apps::HtmlEditorPanel>(*this);
 }
 
 Screen::~Screen() = default;

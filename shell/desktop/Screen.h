@@ -6,6 +6,7 @@
 
 #include "shell/desktop/EntryPoint.h"
 #include "shell/desktop/ScreenTraits.h"
+#include "shell/platform/Dialogs.h"
 #include "shell/platform/Services.h"
 #include "ui/Form.h"
 
@@ -14,11 +15,13 @@
 #include <vector>
 
 namespace apps {
+class BrowserPanel;
+class HtmlEditorPanel;
 class NotepadPanel;
 class MessengerPanel;
 class SoundTesterPanel;
 class PictureViewer;
-}
+} // namespace apps
 
 namespace desktop {
 
@@ -108,6 +111,8 @@ private:
     std::unique_ptr<launch::HostProgramsPanel> m_hostPrograms;
     std::unique_ptr<apps::SoundTesterPanel> m_soundTester;
     std::unique_ptr<apps::PictureViewer> m_pictureViewer;
+    std::unique_ptr<apps::BrowserPanel> m_browser;
+    std::unique_ptr<apps::HtmlEditorPanel> m_htmlEditor;
 };
 
 } // namespace desktop

@@ -151,9 +151,7 @@ void Taskbar::bindQuickButtons()
             m_screen.activate(point, nullptr);
         };
     }
-    // FIXME: once the browser panel has its timer, address display and view, `glink2` also
-    // sets `Timer3` to 500 ms, shows the start page address in `pri`, goes there and starts
-    // `Timer3`.
+    // The browser's panel does the rest of `glink2` (the start page) when it opens.
 }
 
 void Taskbar::tick()

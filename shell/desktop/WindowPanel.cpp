@@ -62,6 +62,8 @@ void WindowPanel::open()
     setStateEntryEnabled(true);
     m_frame.resize(m_openSize.width, m_openSize.height);
     m_frame.show();
+    if (onOpened)
+        onOpened();
 }
 
 void WindowPanel::close()

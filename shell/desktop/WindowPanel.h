@@ -37,6 +37,8 @@ public:
     // window move loop.
     void dragTitle(const ui::MouseEvent& e);
 
+    // Runs after open(), for a part whose opening does more than the common rule.
+    std::function<void()> onOpened;
     // Runs after the close picture has closed the panel.
     std::function<void()> onClosed;
 

@@ -1,9 +1,11 @@
 // Every real host service, owned in one place, handed to the shell's parts as Services.
-// Needs a QApplication (the dialogs are widgets) that outlives it.
+// Needs a QApplication (the dialogs are widgets) and a renderer (the web views lie in its
+// widgets) that outlive it.
 #pragma once
 
 #include "shell/platform/DetachedProgramStarter.h"
 #include "shell/platform/DetachedSoundPlayer.h"
+#include "shell/platform/EngineWebViews.h"
 #include "shell/platform/LoadedPrinter.h"
 #include "shell/platform/LogindPowerService.h"
 #include "shell/platform/PosixHostNames.h"
@@ -17,7 +19,7 @@ namespace platform {
 
 class RealServices {
 public:
-    RealServices(ui::Application& app, std::string programFolder);
+    RealServices(ui::Application& app, ui::qt::Renderer& renderer, std::string programFolder);
     RealServices(const RealServices&) = delete;
     RealServices& operator=(const RealServices&) = delete;
 
@@ -35,6 +37,7 @@ private:
     QtDisplayService m_display;
     ImmediateProgramEnd m_end;
     ui::HostFileSystem m_files;
+    EngineWebViews m_webViews;
     Services m_services;
 };
 

@@ -4,6 +4,7 @@
 
 #include "shell/platform/Dialogs.h"
 #include "shell/platform/HostServices.h"
+#include "shell/platform/WebView.h"
 #include "ui/FileSystem.h"
 
 #include <string>
@@ -39,6 +40,7 @@ struct Services {
     DisplayService& display;
     ProgramEnd& end;
     ui::FileSystem& files;  // what the drive, folder and file lists read
+    WebViewService& webViews;
 
     // The program folder followed by a suffix such as "\usr\start.wav", as a host path.
     std::string path(const std::string& suffix) const { return hostPath(programFolder, suffix); }

@@ -25,7 +25,8 @@ protected:
     platform::DetachedProgramStarter starter;
     platform::Services services{fake.app,   folder,      fake.dialogs, fake.printer, fake.pictures,
                                 starter,    fake.sound,  fake.power,   fake.names,   fake.cursor,
-                                fake.display, fake.end,     fake.files};
+                                fake.display, fake.end,     fake.files,
+                                fake.webViews};
     std::unique_ptr<desktop::Screen> m_one;
 
     desktop::Screen& screen(ScreenId) override

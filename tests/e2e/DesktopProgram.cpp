@@ -1,7 +1,7 @@
 // A small program for the desktop's end-to-end test: both screens on the real renderer, clock,
 // mouse position and program start, with Screen 1 showing as after the start-up. The services
 // the desktop does not reach from its own controls (dialogs, printer, pictures, sound, power,
-// names) are the test fakes. It ends when the test ends it.
+// names, web views) are the test fakes. It ends when the test ends it.
 #include "shell/desktop/Screen.h"
 #include "shell/platform/DetachedProgramStarter.h"
 #include "shell/platform/QtScreenServices.h"
@@ -11,6 +11,7 @@
 #include "tests/support/FakePowerService.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/FakeSoundPlayer.h"
+#include "tests/support/FakeWebView.h"
 #include "tests/support/TempFolder.h"
 #include "ui/HostFileSystem.h"
 #include "ui/qt/Runtime.h"
@@ -54,8 +55,10 @@ int main(int argc, char** argv)
     platform::QtDisplayService display;
     platform::ImmediateProgramEnd end;
     ui::HostFileSystem files;
+    fakes::FakeWebViews webViews{runtime.clock()};
     platform::Services services{runtime.application(), folder.path(), dialogs, printer, pictures,
-                                programs, sound, power, names, cursor, display, end, files};
+                                programs, sound, power, names, cursor, display, end, files,
+                                webViews};
 
     Screens screens(services);
     screens.screen(desktop::ScreenId::One).form().show();

@@ -222,7 +222,7 @@ TEST(StartupSequence, TheStartSoundIsAskedForBeforeScreenOneShowsAndNotWaitedFor
                                services.printer, services.pictures,    services.programs,
                                sound,          services.power,         services.names,
                                services.cursor, services.display,      services.end,
-                               services.files};
+                               services.files, services.webViews};
     startup::Shell shell(watched);
     bool screenOneShowing = true;
     bool bootShowing = false;

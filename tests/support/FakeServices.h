@@ -21,6 +21,7 @@
 #include "tests/support/FakeProgramEnd.h"
 #include "tests/support/FakeProgramStarter.h"
 #include "tests/support/FakeSoundPlayer.h"
+#include "tests/support/FakeWebView.h"
 #include "tests/support/RecordingWindowHost.h"
 #include "tests/support/TempFolder.h"
 #include "ui/Application.h"
@@ -55,6 +56,7 @@ public:
     FakeDisplay display;
     FakeProgramEnd end;
     FakeFileSystem files;
+    FakeWebViews webViews{clock};
 
 private:
     TempFolder m_folder;

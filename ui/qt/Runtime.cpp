@@ -10,10 +10,18 @@ namespace ui::qt {
 
 namespace {
 
+QStringList& variablesSet()
+{
+    static QStringList names;
+    return names;
+}
+
 void setDefault(const char* name, const char* value)
 {
-    if (qEnvironmentVariableIsEmpty(name))
-        qputenv(name, value);
+    if (!qEnvironmentVariableIsEmpty(name))
+        return;
+    qputenv(name, value);
+    variablesSet() << QString::fromLatin1(name);
 }
 
 } // namespace
@@ -24,10 +32,13 @@ Runtime::Environment::Environment()
     setDefault("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (geteuid() == 0)
         setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // No shared OpenGL context (Qt::AA_ShareOpenGLContexts): making one at start loads the host's
-    // GL driver, on a machine without a GPU some 50 MiB of software rasteriser, before anything
-    // draws with it. The web engine, made when the browser is first used, renders without it
-    // through the software scene graph above.
+    // The web engine, loaded from a module when the browser is first used, crashes unless the
+    // application was made with a shared OpenGL context. Without the X11 GL integration (the
+    // programs draw no GL) that costs nothing at start: no GL driver is loaded, where with it
+    // the software rasteriser alone takes some 27 MiB before anything draws. The engine then
+    // renders through the software scene graph above, correctly also at 16 bits per pixel.
+    setDefault("QT_XCB_GL_INTEGRATION", "none");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 Runtime::Runtime(int& argc, char** argv)
@@ -40,6 +51,8 @@ Runtime::Runtime(int& argc, char** argv)
 }
 
 Runtime::~Runtime() = default;
+
+const QStringList& Runtime::variablesSetForQt() { return variablesSet(); }
 
 int Runtime::exec() { return QApplication::exec(); }
 

@@ -11,7 +11,9 @@
 // Forms must go before the runtime does (declare them after it). Before Qt starts, the
 // runtime prepares the environment: the software scene graph (the GPU path draws a web view
 // black at 16 bits per pixel), no web-engine sandbox when running as root (it refuses to
-// start otherwise), and no high-DPI scaling (layouts are in pixels of a 1024 × 768 display).
+// start otherwise), no high-DPI scaling (layouts are in pixels of a 1024 × 768 display), and
+// what loading the web engine later needs (docs/browser.md). Programs the shell starts should
+// not inherit these: variablesSetForQt() names the ones the runtime set itself.
 #pragma once
 
 #include "ui/Application.h"
@@ -39,6 +41,10 @@ public:
     // Leaves the event loop at once: no form is unloaded and nothing more is handled. The
     // call returns; exec() returns when the current handler does.
     static void quitNow(int exitCode = 0);
+
+    // The environment variables the runtime set for this program's Qt (those the person had
+    // set already are left alone and not listed).
+    static const QStringList& variablesSetForQt();
 
 private:
     struct Environment {

@@ -1,0 +1,49 @@
+#include "shell/apps/PanelWebView.h"
+
+#include "shell/desktop/Screen.h"
+
+namespace apps {
+
+PanelWebView::PanelWebView(desktop::Screen& screen, std::string controlName)
+    : m_screen(screen), m_controlName(std::move(controlName))
+{
+}
+
+PanelWebView::~PanelWebView() = default;
+
+void PanelWebView::ensureMade()
+{
+    if (m_view)
+        return;
+    auto made = m_screen.services().webViews.create(m_screen.control(m_controlName));
+    if (!made) {
+        m_screen.reportFailure(made.error().message);
+        return;
+    }
+    m_view = std::move(made).value();
+    m_view->onFailure = [this](const std::string& message) { m_screen.reportFailure(message); };
+}
+
+void PanelWebView::navigate(const std::string& address)
+{
+    if (m_view)
+        m_view->navigate(address);
+}
+
+base::Status PanelWebView::goBack()
+{
+    return m_view ? m_view->goBack() : base::Error{"there is no earlier page"};
+}
+
+base::Status PanelWebView::goForward()
+{
+    return m_view ? m_view->goForward() : base::Error{"there is no later page"};
+}
+
+bool PanelWebView::isBusy() const { return m_view && m_view->isBusy(); }
+
+std::string PanelWebView::title() const { return m_view ? m_view->title() : std::string(); }
+
+std::string PanelWebView::address() const { return m_view ? m_view->address() : std::string(); }
+
+} // namespace apps

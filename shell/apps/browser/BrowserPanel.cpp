@@ -1,0 +1,157 @@
+#include "shell/apps/browser/BrowserPanel.h"
+
+#include "shell/desktop/Looks.h"
+#include "shell/desktop/Screen.h"
+#include "shell/desktop/WindowPanel.h"
+#include "ui/ControlTable.h"
+
+namespace apps {
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr int kWatchIntervalMs = 500;
+
+const char* const kStartPageSuffix = "\\web\\start.htm";
+const char* const kHomePageSuffix = "\\web\\home.htm";
+const char* const kConnecting = "サーバーにつないでいます。";
+const char* const kLoading = "サーバーにアクセスしています。";
+
+ui::ControlSpec button(const char* name, ui::Twips left, const char* caption)
+{
+    return ui::label(name, {left, 9840, 1575, 375}, caption).look(desktop::looks::kButton);
+}
+
+const std::vector<ui::ControlSpec> kControls = {
+    ui::textBox("int1", {120, 480, 6375, 285}),
+    ui::label("Label8", {6600, 480, 615, 255}, "now : "),
+    ui::textBox("pri", {7320, 480, 6975, 285}),
+    ui::control(ui::ControlKind::WebView, "WebBrowser1", {120, 840, 14175, 8895}),
+    button("bck", 120, "back"),
+    button("nxt", 1800, "next"),
+    button("bopn", 3480, "open"),
+    button("bsav", 5160, "save"),
+    button("hmu", 6840, "home"),
+    ui::label("nowl", {8520, 9840, 5775, 375}, kConnecting).bordered().align(ui::Alignment::Center),
+    // The load watcher gets its interval at the first opening; until then it never fires.
+    ui::timer("Timer3", 0),
+    ui::timer("Timer4", 1000),
+};
+
+// A page's address as the view reads it: the file of the program folder.
+std::string fileAddress(const std::string& path) { return "file://" + path; }
+
+} // namespace
+
+BrowserPanel::BrowserPanel(desktop::Screen& screen)
+    : m_screen(screen), m_view(screen, "WebBrowser1")
+{
+    build();
+    bindHandlers();
+}
+
+BrowserPanel::~BrowserPanel() = default;
+
+std::string BrowserPanel::startPageAddress() const
+{
+    return fileAddress(m_screen.services().path(kStartPageSuffix));
+}
+
+std::string BrowserPanel::homePageAddress() const
+{
+    return fileAddress(m_screen.services().path(kHomePageSuffix));
+}
+
+ui::Control& BrowserPanel::control(const char* name) const { return m_screen.control(name); }
+
+void BrowserPanel::build()
+{
+    ui::buildControls(m_screen.form(), m_screen.panel("Picture8").frame(), kControls);
+}
+
+void BrowserPanel::bindHandlers()
+{
+    m_screen.panel("Picture8").onOpened = [this] { showStartPage(); };
+    control("int1").onKeyPress = [this](ui::KeyPressEvent& e) { enterAddress(e); };
+    control("bck").onClick = [this] { goBack(); };
+    control("nxt").onClick = [this] { goForward(); };
+    control("hmu").onClick = [this] { goHome(); };
+    control("bopn").onClick = [this] { openAddressFile(); };
+    control("bsav").onClick = [this] { saveAddressFile(); };
+    control("Timer3").onTimer = [this] { watchLoad(); };
+    control("Timer4").onTimer = [this] { refreshLocation(); };
+}
+
+// Every opening, also of a panel that was only closed or rolled up, starts at the start page.
+void BrowserPanel::showStartPage()
+{
+    m_view.ensureMade();
+    control("Timer3").setInterval(kWatchIntervalMs);
+    control("pri").setText(startPageAddress());
+    m_view.navigate(control("pri").text());
+    control("Timer3").setEnabled(true);
+}
+
+// Enter goes to the typed text as it stands; every other key types as usual. The refresher
+// pauses meanwhile, so that its next write comes a full second after the request.
+void BrowserPanel::enterAddress(ui::KeyPressEvent& e)
+{
+    if (e.character != kEnterKey)
+        return;
+    e.character = 0;
+    control("Timer4").setEnabled(false);
+    control("pri").setText(control("int1").text());
+    m_view.navigate(control("pri").text());
+    control("Timer3").setEnabled(true);
+    control("int1").setText("");
+    control("Timer4").setEnabled(true);
+}
+
+// Nothing to go back or forward to is no error: the watcher then just shows the page again.
+void BrowserPanel::goBack()
+{
+    (void)m_view.goBack();
+    control("Timer3").setEnabled(true);
+}
+
+void BrowserPanel::goForward()
+{
+    (void)m_view.goForward();
+    control("Timer3").setEnabled(true);
+}
+
+void BrowserPanel::goHome()
+{
+    control("pri").setText(homePageAddress());
+    m_view.navigate(control("pri").text());
+}
+
+void BrowserPanel::openAddressFile()
+{
+    // FIXME: address files come with the document module.
+}
+
+void BrowserPanel::saveAddressFile()
+{
+    // FIXME: address files come with the document module.
+}
+
+void BrowserPanel::watchLoad()
+{
+    if (m_view.isBusy()) {
+        control("nowl").setCaption(kLoading);
+        return;
+    }
+    control("Timer3").setEnabled(false);
+    showLocation();
+}
+
+void BrowserPanel::refreshLocation() { showLocation(); }
+
+void BrowserPanel::showLocation()
+{
+    control("nowl").setCaption(m_view.title());
+    control("pri").setText(m_view.address());
+}
+
+} // namespace apps

@@ -1,0 +1,68 @@
+#include "shell/apps/htmleditor/HtmlEditorPanel.h"
+
+#include "shell/desktop/Looks.h"
+#include "shell/desktop/Screen.h"
+#include "shell/desktop/WindowPanel.h"
+#include "ui/ControlTable.h"
+
+namespace apps {
+
+namespace {
+
+
+ui::ControlSpec button(const char* name, ui::Twips left, const char* caption)
+{
+    return ui::label(name, {left, 480, 1815, 375}, caption).look(desktop::looks::kButton);
+}
+
+const std::vector<ui::ControlSpec> kControls = {
+    button("eopn", 120, "open"),
+    button("esav", 2040, "save"),
+    button("eprev", 3960, "preview"),
+    ui::textBox("hted", {120, 960, 9735, 3735}).multiLine(ui::ScrollBars::Vertical),
+    ui::textBox("epath", {120, 4800, 9735, 285}),
+    ui::control(ui::ControlKind::WebView, "WebBrowser2", {120, 5160, 9735, 4335}),
+};
+
+} // namespace
+
+HtmlEditorPanel::HtmlEditorPanel(desktop::Screen& screen)
+    : m_screen(screen), m_view(screen, "WebBrowser2")
+{
+    build();
+    bindHandlers();
+}
+
+ui::Control& HtmlEditorPanel::control(const char* name) const { return m_screen.control(name); }
+
+void HtmlEditorPanel::build()
+{
+    ui::buildControls(m_screen.form(), m_screen.panel("Picture10").frame(), kControls);
+}
+
+void HtmlEditorPanel::bindHandlers()
+{
+    m_screen.panel("Picture10").onOpened = [this] { m_view.ensureMade(); };
+    control("eopn").onClick = [this] { openFile(); };
+    control("esav").onClick = [this] { saveFile(); };
+    control("eprev").onClick = [this] { preview(); };
+}
+
+std::string HtmlEditorPanel::previewAddress() const
+{
+    return "file://" + control("epath").text();
+}
+
+void HtmlEditorPanel::preview() { m_view.navigate(previewAddress()); }
+
+void HtmlEditorPanel::openFile()
+{
+    // FIXME: documents come with the document module.
+}
+
+void HtmlEditorPanel::saveFile()
+{
+    // FIXME: documents come with the document module.
+}
+
+} // namespace apps

@@ -1,0 +1,43 @@
+// The HTML editor (`Picture10`): a page's source edited as plain text in `hted`, the file it came
+// from in `epath`, and a preview (`WebBrowser2`) of that file as it is stored on disk, so edits
+// show in the preview only once saved to the file `epath` names. Each screen has its own; the
+// preview's view is made the first time the panel opens.
+#pragma once
+
+#include "shell/apps/PanelWebView.h"
+
+#include <string>
+
+namespace ui {
+class Control;
+}
+
+namespace desktop {
+class Screen;
+}
+
+namespace apps {
+
+class HtmlEditorPanel {
+public:
+    explicit HtmlEditorPanel(desktop::Screen& screen);
+    HtmlEditorPanel(const HtmlEditorPanel&) = delete;
+    HtmlEditorPanel& operator=(const HtmlEditorPanel&) = delete;
+
+    // "file://" followed by the text of `epath`, unchanged.
+    std::string previewAddress() const;
+
+private:
+    void build();
+    void bindHandlers();
+
+    void openFile();
+    void saveFile();
+    void preview();
+    ui::Control& control(const char* name) const;
+
+    desktop::Screen& m_screen;
+    PanelWebView m_view;
+};
+
+} // namespace apps
