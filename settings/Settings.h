@@ -9,6 +9,7 @@
 
 #include "base/Result.h"
 #include "settings/Catalogue.h"
+#include "settings/RecordFile.h"
 
 #include <array>
 #include <string>
@@ -39,6 +40,14 @@ struct WallpaperRecord {
 };
 
 constexpr size_t wallpaperCount = 5;
+
+// The most characters a text box that feeds a settings file takes, so that whatever it holds
+// the record fits maxRecordFileSize and the writer never has to refuse it. A character is at
+// most two bytes in CP932 (a double quote is written doubled): the two texts of a launcher slot
+// share the room ("N","P" CR LF: 4 × chars + 7 bytes), and a text beside a number or a flag (the
+// message, a wallpaper's path) has it nearly all ("T",-2147483648 CR LF: 2 × chars + 16 bytes).
+constexpr int maxSlotTextLength = static_cast<int>((maxRecordFileSize - 7) / 4);
+constexpr int maxLoneTextLength = static_cast<int>((maxRecordFileSize - 16) / 2);
 
 // Everything the start-up sequence needs, read in the shell's order (readOrder()).
 struct AllSettings {

@@ -259,6 +259,15 @@ void Control::setLocked(bool locked)
     changed(Property::Style);
 }
 
+void Control::setMaxLength(int length)
+{
+    length = std::max(length, 0);
+    if (length == m_maxLength)
+        return;
+    m_maxLength = length;
+    changed(Property::Style);
+}
+
 void Control::setLineEnds(LineEnds ends)
 {
     m_line = ends;
@@ -417,6 +426,18 @@ bool Control::type(std::string text)
 {
     if (!reachable() || m_locked)
         return false;
+    if (m_maxLength > 0) {
+        // Count characters, not bytes: a UTF-8 continuation byte starts none.
+        int characters = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+                continue;
+            if (characters++ == m_maxLength) {
+                text.resize(i);
+                break;
+            }
+        }
+    }
     setText(std::move(text));
     return true;
 }

@@ -133,6 +133,10 @@ public:
     void setScrollBars(ScrollBars bars);
     bool isLocked() const { return m_locked; }
     void setLocked(bool locked);
+    // The most characters a person can type or paste into the box (0: no limit); a line
+    // break of a multi-line box counts as two. Text the program sets is not cut.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
 
     // Lines.
     LineEnds lineEnds() const { return m_line; }
@@ -186,7 +190,8 @@ public:
     // Returns the key after the handlers: 0 when a handler swallowed it.
     int keyDown(int keyCode, int shift = 0);
     char32_t keyPress(char32_t character);
-    // Replaces the text as typing does (Change follows); refused on a locked or hidden box.
+    // Replaces the text as typing does (Change follows); refused on a locked or hidden box. A
+    // text longer than the box's maximum length is cut to it, as a paste that does not fit.
     bool type(std::string text);
     // Runs the timer's handler once; the clock calls this.
     void fireTimer();
@@ -224,6 +229,7 @@ private:
     bool m_multiLine = false;
     ScrollBars m_scrollBars = ScrollBars::None;
     bool m_locked = false;
+    int m_maxLength = 0;
 
     LineEnds m_line;
     int m_lineWidth = 1;

@@ -130,6 +130,13 @@ ControlSpec ControlSpec::readOnly() const
     return s;
 }
 
+ControlSpec ControlSpec::maxLength(int characters) const
+{
+    ControlSpec s = *this;
+    s.lengthLimit = characters;
+    return s;
+}
+
 ControlSpec control(ControlKind kind, std::string name, Rect rect)
 {
     ControlSpec s;
@@ -224,6 +231,7 @@ Control& buildControl(Form& form, Control& parent, const ControlSpec& spec)
     c.setMultiLine(spec.isMultiLine);
     c.setScrollBars(spec.scrollBars);
     c.setLocked(spec.locked);
+    c.setMaxLength(spec.lengthLimit);
     c.setVisible(spec.visible);
     c.setEnabled(spec.enabled);
     c.setInterval(spec.interval);

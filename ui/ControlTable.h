@@ -50,6 +50,7 @@ struct ControlSpec {
     bool isMultiLine = false;
     ScrollBars scrollBars = ScrollBars::None;
     bool locked = false;
+    int lengthLimit = 0;
 
     ControlSpec in(std::string container) const;
     ControlSpec look(const Look& l) const;
@@ -67,6 +68,7 @@ struct ControlSpec {
     ControlSpec stretched() const;
     ControlSpec multiLine(ScrollBars bars) const;
     ControlSpec readOnly() const;
+    ControlSpec maxLength(int characters) const;
 };
 
 ControlSpec label(std::string name, Rect rect, std::string caption = {});

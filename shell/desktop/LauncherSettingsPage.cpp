@@ -45,9 +45,10 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
         const std::string digit = std::to_string(n);
         rows.push_back(ui::label(ui::indexedName("rlabel1", n), {120, top - 240, 735, 255}, "soft " + digit)
                            .look(looks::pageCaption()));
-        rows.push_back(ui::textBox(nameBox(n), {120, top, 1095, 270}, "ソフト名"));
+        rows.push_back(ui::textBox(nameBox(n), {120, top, 1095, 270}, "ソフト名").maxLength(settings::maxSlotTextLength));
         rows.push_back(ui::textBox(pathBox(n), {1320, top, 4335, 270},
-                                   n == 1 ? "ソフトまでのパスを入力してください。" : "ソフトまでのパス"));
+                                   n == 1 ? "ソフトまでのパスを入力してください。" : "ソフトまでのパス")
+                           .maxLength(settings::maxSlotTextLength));
         rows.push_back(ui::label("rsan" + digit, {5760, top, 615, 255}, "参照").look(grey));
         rows.push_back(ui::label("rtou" + digit, {6480, top, 615, 255}, "登録").look(looks::buttonLabel()));
     }

@@ -1,5 +1,6 @@
 #include "shell/desktop/PanelStores.h"
 
+#include "settings/Settings.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
@@ -28,6 +29,7 @@ std::vector<ui::ControlSpec> slotControls(int n)
 
 const ui::ControlSpec kMessageBox = ui::textBox("mesb", {120, 480, 3735, 1455})
                                         .multiLine(ui::ScrollBars::Vertical)
+                                        .maxLength(settings::maxLoneTextLength)
                                         .font("ＭＳ Ｐゴシック", 12, true);
 
 } // namespace

@@ -64,7 +64,7 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
         const std::string digit = std::to_string(n);
         rows.push_back(ui::label(ui::indexedName("rabel", n - 1), {120, r.captionTop, 4935, 255}, r.caption)
                            .look(looks::pageCaption()));
-        rows.push_back(ui::textBox(pathBox(n), {120, r.boxTop, 5535, 270}));
+        rows.push_back(ui::textBox(pathBox(n), {120, r.boxTop, 5535, 270}).maxLength(settings::maxLoneTextLength));
         rows.push_back(ui::label("psan" + digit, {5760, r.boxTop, 615, 255}, "参照").look(browse));
         rows.push_back(ui::label("ptou" + digit, {6480, r.boxTop, 615, 255}, "登録").look(looks::buttonLabel()));
         rows.push_back(ui::label(r.clearName, r.clearRect, r.clearCaption).look(looks::buttonLabel()));

@@ -75,7 +75,8 @@ TEST(Messenger, AMessageThatCannotBeKeptIsReportedAndTheOldFileStays)
         } else {
             writeBytes(file, oldBytes);
         }
-        ASSERT_TRUE(s.one().get("mesb").type(c.message));
+        // Set as the program would: the box itself takes no more than the file can hold.
+        s.one().get("mesb").setText(c.message);
         ::testing::internal::CaptureStderr();
         ASSERT_TRUE(s.one().get("mesw").click());
         const std::string reported = ::testing::internal::GetCapturedStderr();

@@ -1,4 +1,7 @@
+#include "settings/RecordFile.h"
+#include "settings/Settings.h"
 #include "shell/desktop/FailureNote.h"
+#include "shell/desktop/WindowPanel.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/OrdinaryUser.h"
 
@@ -337,6 +340,56 @@ TEST_F(SettingsPanelTest, FailureNoteLiesOnTopLeavesTheScreenUsableAndTakesTheLa
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(one.failureNote()->isShowing());
     EXPECT_EQ(surface.children().back()->name(), "failnote");
+}
+
+// --- boxes that feed settings files ----------------------------------------------------------
+
+TEST_F(SettingsPanelTest, BoxesThatFeedSettingsFilesTakeOnlyWhatTheFileCanHoldAndItIsWrittenWhole)
+{
+    // The costliest text: "ソ" is two bytes in CP932 and a double quote is written doubled.
+    std::string costly;
+    for (int i = 0; i < 40000; ++i)
+        costly += i % 2 ? "ソ" : "\"";
+    struct Case {
+        ScreenId screen;
+        const char* selector;  // the settings page, or null for the messenger
+        std::vector<const char*> boxes;  // the record's text fields, in order (a flag may lead)
+        const char* button;
+        const char* file;
+        int limit;
+    };
+    const Case cases[] = {
+        {ScreenId::One, "milink3", {"Text7", "Text13"}, "rtou1", "\\sys\\sys1.misys", settings::maxSlotTextLength},
+        {ScreenId::Two, "milink3", {"Text12", "Text18"}, "rtou6", "\\sys\\sys6.misys", settings::maxSlotTextLength},
+        {ScreenId::One, "milink1", {"Text2"}, "ptou1", "\\sys\\sysbgf1.misys", settings::maxLoneTextLength},
+        {ScreenId::Two, "milink1", {"Text6"}, "ptou5", "\\sys\\sysbgp.misys", settings::maxLoneTextLength},
+        {ScreenId::One, nullptr, {"mesb"}, "mesw", "\\sys\\mes.misys", settings::maxLoneTextLength},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.selector) {
+            openSettings(c.screen);
+            ASSERT_TRUE(at(c.screen, c.selector).click());
+        } else {
+            screen(c.screen).panel("Picture11").open();
+        }
+        for (const char* box : c.boxes) {
+            ASSERT_TRUE(at(c.screen, box).type(costly));
+            const std::string& kept = at(c.screen, box).text();
+            EXPECT_EQ(kept, costly.substr(0, kept.size()));
+            EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](char ch) { return (ch & 0xC0) != 0x80; }), c.limit);
+        }
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(at(c.screen, c.button).click());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+        const auto record = settings::readRecordFile(fake.path(c.file));
+        ASSERT_TRUE(record.ok()) << record.error().message;
+        const std::string& last = record.value().second.quoted ? record.value().second.text : record.value().first.text;
+        EXPECT_EQ(last, at(c.screen, c.boxes.back()).text());
+        if (c.boxes.size() == 2)
+            EXPECT_EQ(record.value().first.text, at(c.screen, c.boxes.front()).text());
+    }
 }
 
 // --- other settings: tool links --------------------------------------------------------

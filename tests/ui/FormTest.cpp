@@ -120,6 +120,30 @@ TEST_F(FormTest, ChangeFollowsRealTextChangesOnly)
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(FormTest, MaxLengthCutsWhatIsTypedByCharactersButNotWhatTheProgramSets)
+{
+    ui::Control& box = form.add(ui::ControlKind::TextBox, "Text1");
+    const struct {
+        int limit;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {0, "no limit at all", "no limit at all"},
+        {3, "abcdef", "abc"},
+        {3, "ソフト名", "ソフト"},  // three characters, six bytes
+        {4, "a\r\nbc", "a\r\nb"}, // a line break is two
+        {5, "short", "short"},
+    };
+    for (const auto& c : cases) {
+        box.setMaxLength(c.limit);
+        EXPECT_TRUE(box.type(c.typed));
+        EXPECT_EQ(box.text(), c.kept) << c.typed;
+    }
+    box.setMaxLength(2);
+    box.setText("longer than two");
+    EXPECT_EQ(box.text(), "longer than two");
+}
+
 TEST_F(FormTest, StackingFollowsTheDeclaredTopToBottomList)
 {
     for (const char* name : {"Picture1", "Picture2", "Picture3", "logo"})

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -182,8 +183,19 @@ void ControlView::userTyped(const std::string& text)
 {
     if (m_syncing || !m_control)
         return;
-    if (!m_control->type(text) && m_control)
-        syncText();  // refused (locked): show the model's text again
+    if (!m_control->type(text)) {
+        if (m_control)
+            syncText();  // refused (locked): show the model's text again
+        return;
+    }
+    // A multi-line box has no length limit of its own: the model cut the text (perhaps back to
+    // what it held, which changes nothing there), and the widget shows what it kept with the
+    // cursor at the end, where the typing stopped.
+    if (m_control && m_control->text() != text) {
+        syncText();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget.data()))
+            plain->moveCursor(QTextCursor::End);
+    }
 }
 
 void ControlView::userSelected(int row)
@@ -340,6 +352,8 @@ void ControlView::syncStyle()
         plain->setReadOnly(m_control->isLocked());
     } else if (auto* edit = qobject_cast<QLineEdit*>(m_widget.data())) {
         edit->setReadOnly(m_control->isLocked());
+        // 32767 is the line edit's own default.
+        edit->setMaxLength(m_control->maxLength() > 0 ? m_control->maxLength() : 32767);
     }
 }
 

@@ -325,6 +325,19 @@ TEST_F(RendererTest, MultiLineTypingKeepsCrLfAndFormKeysReachTheSurface)
     QTest::keyClicks(widget(box), "b");
     EXPECT_EQ(box.text(), "a\r\nb");
 
+    // A multi-line box keeps to its maximum length as a line box does.
+    box.setMaxLength(6);
+    QTest::keyClicks(widget(box), "cdef");
+    EXPECT_EQ(box.text(), "a\r\nbcd");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(widget(box))->toPlainText(), QStringLiteral("a\nbcd"));
+    ui::Control& line = form->add(ControlKind::TextBox, "Text2");
+    line.setRect({4500, 1500, 3000, 300});
+    line.setMaxLength(3);
+    form->setFocus(line);
+    QTest::keyClicks(widget(line), "wxyz");
+    EXPECT_EQ(line.text(), "wxy");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(line))->text(), QStringLiteral("wxy"));
+
     // A window with nothing to type into hands its keys to the form's surface.
     ui::Form* game = makeForm("game");
     std::vector<int> keys;
