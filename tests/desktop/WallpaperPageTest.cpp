@@ -1,6 +1,7 @@
 // The wallpaper page on both screens, on fake services: what each row's register and clear
 // write, the confirmation messages, browsing, and a write that fails.
 #include "settings/Settings.h"
+#include "shell/desktop/FailureNote.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/startup/StartupTestSupport.h"
 
@@ -115,6 +116,9 @@ TEST_F(WallpaperPageTest, FailedWriteKeepsTheOldFileAndShowsNoMessage)
     EXPECT_EQ(readBytes(fake.path("\\sys\\sysbgp.misys")), "\"1\",\"/old/bar.bmp\"\r\n");
     EXPECT_FALSE(at(ScreenId::One, "kke").isVisible());
     EXPECT_NE(said.find("P-ber wallpaper was not registered"), std::string::npos) << said;
+    ASSERT_NE(one().failureNote(), nullptr);
+    EXPECT_TRUE(one().failureNote()->isShowing());
+    EXPECT_NE(one().failureNote()->message().find("P-ber wallpaper was not registered"), std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The twenty fixed host-program entries on both screens: the nine buttons of the host-programs
 // panel and the eleven tool links of the other-settings page, on fake services.
+#include "shell/desktop/FailureNote.h"
 #include "tests/desktop/DesktopFixture.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,9 @@ TEST_F(HostProgramsPanelTest, ButtonsAreStackedInTheirOrderAndAFailureIsReported
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("\\windows\\pbrush.exe"), std::string::npos) << said;
     EXPECT_NE(said.find("tried kolourpaint, drawing"), std::string::npos) << said;
+    ASSERT_NE(one().failureNote(), nullptr);
+    EXPECT_TRUE(one().failureNote()->isShowing());
+    EXPECT_NE(one().failureNote()->message().find("tried kolourpaint, drawing"), std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // button hands to the program starter, what a registration writes, and what the next start
 // makes of it.
 #include "settings/Settings.h"
+#include "shell/desktop/FailureNote.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/startup/StartupTestSupport.h"
 
@@ -73,6 +74,9 @@ TEST_F(LauncherTest, FailedStartKeepsThePanelOpenAndSaysWhy)
     EXPECT_NE(said.find("soft 2"), std::string::npos) << said;
     EXPECT_NE(said.find("no program is registered"), std::string::npos) << said;
     EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
+    ASSERT_NE(one().failureNote(), nullptr);
+    EXPECT_TRUE(one().failureNote()->isShowing());
+    EXPECT_EQ(one().failureNote()->message() + "\n", said.substr(std::string("mirel: ").size()));
 
     // A program that is not there: the starter's reason, with the slot and the path.
     at(ScreenId::One, "pat4").setText("/gone/away.exe");
@@ -83,6 +87,7 @@ TEST_F(LauncherTest, FailedStartKeepsThePanelOpenAndSaysWhy)
     EXPECT_NE(said.find("soft 4"), std::string::npos) << said;
     EXPECT_NE(said.find("/gone/away.exe"), std::string::npos) << said;
     EXPECT_NE(said.find("no such program"), std::string::npos) << said;
+    EXPECT_NE(one().failureNote()->message().find("/gone/away.exe"), std::string::npos);
     EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
     EXPECT_TRUE(at(ScreenId::One, "chk4").isEnabled());
 }
@@ -148,6 +153,9 @@ TEST_F(LauncherTest, FailedRegistrationKeepsTheOldFileAndShowsNoConfirmation)
     EXPECT_FALSE(at(ScreenId::One, "kka").isVisible());
     EXPECT_EQ(readBytes(slotFile(3)), "\"old\",\"/usr/bin/old\"\r\n");
     EXPECT_NE(said.find("soft 3 was not registered"), std::string::npos) << said;
+    ASSERT_NE(one().failureNote(), nullptr);
+    EXPECT_TRUE(one().failureNote()->isShowing());
+    EXPECT_NE(one().failureNote()->message().find("soft 3 was not registered"), std::string::npos);
 }
 
 TEST_F(LauncherTest, BrowseFillsNameAndPathAndCancelKeepsThem)
