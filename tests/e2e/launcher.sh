@@ -18,25 +18,8 @@ printf '#!/bin/sh\necho "started $*" > "%s"\n' "$marker" >"$programs/marker"
 chmod 755 "$programs/marker"
 convert -size 200x100 xc:'#C02010' "BMP3:$E2E_WORK/red wall.bmp"
 
-# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
-centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
 # A pixel inside a control near its left edge, clear of a centred caption.
 spot() { echo "$(($(e2e_px $1) + 8)) $(e2e_px $(($2 + $4 / 2)))"; }
-# The red, green and blue of a pixel of a screenshot, 0…255.
-pixel() { convert "$E2E_ARTIFACTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-# Waits (default 10 s) until a pixel of the screen has the colour given as "r,g,b" within 24.
-wait_pixel() {
-  local name=$1 x=$2 y=$3 want=$4 timeout=${5:-10} got r g b R G B i
-  IFS=, read -r R G B <<<"$want"
-  for i in $(seq $((timeout * 4))); do
-    e2e_screenshot "$name"
-    got=$(pixel "$name" "$x" "$y")
-    IFS=, read -r r g b <<<"$got"
-    ((r - R < 24 && R - r < 24 && g - G < 24 && G - g < 24 && b - B < 24 && B - b < 24)) && return 0
-    sleep 0.25
-  done
-  e2e_fail "$name: pixel ($x, $y) is $got, not $want"
-}
 # Replaces the text of the box under a pixel place with TEXT, as typed.
 type_into() {
   e2e_click "$1" "$2"
@@ -52,7 +35,7 @@ start_shell() {
 
 # Places from the layout (twips on the screen). Both screens: taskbar at (0, 10440), settings
 # panel at (3000, 1920) with its pages at (5280, 2760).
-menu_button=($(centre 13080 10800 2175 375))
+menu_button=($(e2e_centre 13080 10800 2175 375))
 grey=224,224,224
 white=255,255,255
 
@@ -61,63 +44,63 @@ start_shell
 
 # --- Screen 1: register slot 3 on the launcher page -------------------------------------------
 e2e_click "${menu_button[@]}"
-e2e_click $(centre 13320 9000 1935 375)            # "mi control"; Screen 1 opens on the launcher page
-type_into $(centre 5400 4920 1095 270) "marker"    # name box of soft 3 (Text9)
-type_into $(centre 6600 4920 4335 270) "$programs/marker"  # path box of soft 3 (Text15)
+e2e_click $(e2e_centre 13320 9000 1935 375)            # "mi control"; Screen 1 opens on the launcher page
+type_into $(e2e_centre 5400 4920 1095 270) "marker"    # name box of soft 3 (Text9)
+type_into $(e2e_centre 6600 4920 4335 270) "$programs/marker"  # path box of soft 3 (Text15)
 ok=($(spot 7920 5640 1935 375))                    # kka's "OK" (rok), above the page's boxes
-e2e_click $(centre 11760 4920 615 255)             # rtou3
-wait_pixel launcher-registered "${ok[@]}" "$grey"
+e2e_click $(e2e_centre 11760 4920 615 255)             # rtou3
+e2e_wait_pixel launcher-registered "${ok[@]}" "$grey"
 e2e_expect_bytes "$folder/sys/sys3.misys" "\"marker\",\"$programs/marker\"\r\n"
 e2e_click "${ok[@]}"
-wait_pixel launcher-confirmation-gone "${ok[@]}" "$white"
+e2e_wait_pixel launcher-confirmation-gone "${ok[@]}" "$white"
 
 # --- Screen 2: register the Screen 1 wallpaper on its wallpaper page --------------------------
-e2e_click $(centre 11880 10800 735 495)            # the screen switch's Screen 2 box
+e2e_click $(e2e_centre 11880 10800 735 495)            # the screen switch's Screen 2 box
 e2e_wait_window main2 10 >/dev/null
 e2e_click "${menu_button[@]}"
-e2e_click $(centre 13200 9480 1935 375)            # "mi control"; Screen 2 opens on the wallpaper page
-type_into $(centre 5400 3240 5535 270) "$E2E_WORK/red wall.bmp"  # Text2
-e2e_click $(centre 11760 3240 615 255)             # ptou1
+e2e_click $(e2e_centre 13200 9480 1935 375)            # "mi control"; Screen 2 opens on the wallpaper page
+type_into $(e2e_centre 5400 3240 5535 270) "$E2E_WORK/red wall.bmp"  # Text2
+e2e_click $(e2e_centre 11760 3240 615 255)             # ptou1
 ok2=($(spot 8040 5640 1935 375))                   # kke's "OK" (kabokl)
-wait_pixel wallpaper-registered "${ok2[@]}" "$grey"
+e2e_wait_pixel wallpaper-registered "${ok2[@]}" "$grey"
 e2e_expect_bytes "$folder/sys/sysbgf1.misys" "\"1\",\"$E2E_WORK/red wall.bmp\"\r\n"
 
 # --- back to Screen 1, "Reboot Mirel" ---------------------------------------------------------
-e2e_click $(centre 11160 10800 735 495)            # the Screen 1 box
+e2e_click $(e2e_centre 11160 10800 735 495)            # the Screen 1 box
 e2e_wait_window main 10 >/dev/null
-e2e_click $(centre 12240 1920 375 375)             # the settings panel's close box
+e2e_click $(e2e_centre 12240 1920 375 375)             # the settings panel's close box
 e2e_click "${menu_button[@]}"
-e2e_click $(centre 13320 9960 1935 375)            # "shutdown"
-e2e_click $(centre 6240 5400 3855 375)             # "Reboot Mirel"
+e2e_click $(e2e_centre 13320 9960 1935 375)            # "shutdown"
+e2e_click $(e2e_centre 6240 5400 3855 375)             # "Reboot Mirel"
 e2e_wait_exit $shell 10 || e2e_fail "the shell still runs after Reboot Mirel"
 new_shell=$(e2e_wait_restarted_shell "$folder")
 e2e_track "$new_shell"
 e2e_wait_window main 30 >/dev/null
 
 # --- after the restart: the wallpaper, then the launcher ---------------------------------------
-wait_pixel after-reboot-wallpaper 10 10 192,32,16
-beyond=$(pixel after-reboot-wallpaper 250 10)
+e2e_wait_pixel after-reboot-wallpaper 10 10 192,32,16
+beyond=$(e2e_rgb after-reboot-wallpaper 250 10)
 [[ "$beyond" == "$white" ]] || e2e_fail "the wallpaper is not drawn at its own size (pixel $beyond right of it)"
 
 e2e_click "${menu_button[@]}"
-e2e_click $(centre 13320 8040 1935 375)            # "launcher"
+e2e_click $(e2e_centre 13320 8040 1935 375)            # "launcher"
 title=($(spot 10340 3000 2295 375))
-wait_pixel launcher-open "${title[@]}" "$grey"
+e2e_wait_pixel launcher-open "${title[@]}" "$grey"
 [[ ! -e "$marker" ]] || e2e_fail "the marker program ran before its button was clicked"
-e2e_click $(centre 10460 5160 2415 375)            # laun3
+e2e_click $(e2e_centre 10460 5160 2415 375)            # laun3
 for _ in $(seq 100); do
   [[ -s "$marker" ]] && break
   sleep 0.1
 done
 [[ -s "$marker" ]] || e2e_fail "laun3 did not start the marker program: $(cat "$folder/stderr.log")"
-wait_pixel launcher-hidden "${title[@]}" "$white"
+e2e_wait_pixel launcher-hidden "${title[@]}" "$white"
 
 # A slot never registered starts nothing: the panel stays, the shell goes on, and it says why.
 e2e_click "${menu_button[@]}"
-e2e_click $(centre 13320 8040 1935 375)
-wait_pixel launcher-reopened "${title[@]}" "$grey"
-e2e_click $(centre 10460 3720 2415 375)            # laun1
+e2e_click $(e2e_centre 13320 8040 1935 375)
+e2e_wait_pixel launcher-reopened "${title[@]}" "$grey"
+e2e_click $(e2e_centre 10460 3720 2415 375)            # laun1
 e2e_wait_line "$folder/stderr.log" "soft 1: no program is registered"
 kill -0 "$new_shell" 2>/dev/null || e2e_fail "the shell ended after starting an empty slot"
-wait_pixel launcher-empty-slot "${title[@]}" "$grey"
+e2e_wait_pixel launcher-empty-slot "${title[@]}" "$grey"
 echo "launcher e2e: ok ($(cat "$marker"))"

@@ -135,6 +135,9 @@ e2e_wait_window() {
 # Twips to pixels on the display the programs require (15 twips a pixel).
 e2e_px() { echo $(($1 / 15)); }
 
+# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
+e2e_centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
+
 # Clicks at a pixel of the screen. Optional third argument: button (1 left, 2 middle, 3 right).
 e2e_click() {
   xdotool mousemove --sync "$1" "$2" click "${3:-1}"
@@ -171,6 +174,24 @@ e2e_pixel() {
   e2e_screenshot "$name"
   convert "$E2E_ARTIFACTS/$name.png" \
     -format "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+
+# The red, green and blue of a pixel of a kept screenshot, as "r,g,b" (0 to 255).
+e2e_rgb() { convert "$E2E_ARTIFACTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+
+# Waits (default 10 s) until a pixel of the screen has the colour "r,g,b" within 24, keeping
+# the screenshot as NAME.
+e2e_wait_pixel() {
+  local name=$1 x=$2 y=$3 want=$4 timeout=${5:-10} got r g b R G B i
+  IFS=, read -r R G B <<<"$want"
+  for i in $(seq $((timeout * 4))); do
+    e2e_screenshot "$name"
+    got=$(e2e_rgb "$name" "$x" "$y")
+    IFS=, read -r r g b <<<"$got"
+    ((r - R < 24 && R - r < 24 && g - G < 24 && G - g < 24 && b - B < 24 && B - b < 24)) && return 0
+    sleep 0.25
+  done
+  e2e_fail "$name: pixel ($x, $y) is $got, not $want"
 }
 
 # Waits (default 10 s) until a file contains a line matching a pattern.

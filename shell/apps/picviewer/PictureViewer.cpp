@@ -40,8 +40,8 @@ std::vector<ui::ControlSpec> controlTable(const ViewerLayout& l)
     button.font = kTextFont;
     return {
         ui::control(ControlKind::DriveList, "Drive1", {120, 480, 2080, l.driveHeight}),
-        ui::control(ControlKind::FolderList, "Dir1", {120, 840, 2055, l.folderHeight}),
-        ui::control(ControlKind::FileList, "File1", {120, 2520, 2055, l.fileHeight}),
+        ui::control(ControlKind::FolderList, "Dir1", {120, 840, 2055, l.folderHeight}).bordered(),
+        ui::control(ControlKind::FileList, "File1", {120, 2520, 2055, l.fileHeight}).bordered(),
         ui::container("picviw", {2280, 480, 6375, 5655}).back(ui::colors::white).bordered(),
         ui::image("picimg", {0, 0, 0, 0}).in("picviw"),
         // Not in the classic panel: says why a chosen file shows nothing.
