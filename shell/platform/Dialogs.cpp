@@ -2,6 +2,15 @@
 
 namespace platform {
 
+std::optional<std::string> CommonDialog::chooseFile(DialogKind kind, const std::string& filter)
+{
+    m_settings.cancelError = true;
+    m_settings.filter = filter;
+    if (!show(kind))
+        return std::nullopt;
+    return m_settings.fileName;
+}
+
 std::string fileTitleOf(const std::string& path)
 {
     const auto cut = path.find_last_of('/');

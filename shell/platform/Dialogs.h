@@ -7,6 +7,7 @@
 #include "base/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -70,6 +71,9 @@ public:
     bool showSave() { return show(DialogKind::Save); }
     bool showFont() { return show(DialogKind::Font); }
     bool showPrinter() { return show(DialogKind::Print); }
+    // The file dialog the way the panels use it: cancel-as-error on, `filter` set, the dialog
+    // shown; the chosen full path, or nothing when the person cancelled.
+    std::optional<std::string> chooseFile(DialogKind kind, const std::string& filter);
 
 private:
     DialogService& m_service;

@@ -1,6 +1,10 @@
 // The browser panel on the virtual clock and the fake web view: the steps of opening, Enter,
-// back, next and home, and which of the two timers writes the status and the address last.
+// back, next and home, which of the two timers writes the status and the address last, and
+// address files through the scripted dialog.
 #include "DesktopFixture.h"
+#include "tests/settings/TempFolder.h"
+
+#include <filesystem>
 
 namespace desktop::testing {
 namespace {
@@ -255,6 +259,83 @@ TEST_F(Browser, AMissingEngineLeavesThePanelWorkingAndIsTriedAgainAtTheNextOpeni
     EXPECT_EQ(fake.webViews.created().size(), 2u);
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->navigated(), std::vector<std::string>{startPage()});
+}
+
+TEST_F(Browser, AddressFilesKeepTheAddressShownAndGiveItBackAsTyped)
+{
+    one();
+    openAndSettle();
+    const std::string file = fake.path("\\url\\start.miurl");
+    fake.dialogs.choosePath(file);
+    ASSERT_TRUE(c("bsav").click());
+    const fakes::ShownDialog& saved = fake.dialogs.lastShown();
+    EXPECT_EQ(saved.kind, platform::DialogKind::Save);
+    EXPECT_EQ(saved.settings.filter, "miurl(*.miurl)|*.miurl|");
+    EXPECT_EQ(saved.settings.initDir, fake.path("\\url"));
+    EXPECT_TRUE(saved.settings.cancelError);
+    EXPECT_EQ(readBytes(file), startPage() + "\r\n");
+
+    enter("example.com");
+    fake.clock.advance(2000);
+    fake.dialogs.choosePath(file);
+    ASSERT_TRUE(c("bopn").click());
+    const fakes::ShownDialog& opened = fake.dialogs.lastShown();
+    EXPECT_EQ(opened.kind, platform::DialogKind::Open);
+    EXPECT_EQ(opened.settings.filter, "miurl(*.miurl)|*.miurl|all(*.*)|*.*|");
+    EXPECT_EQ(opened.settings.initDir, fake.path("\\url"));
+    EXPECT_EQ(c("pri").text(), startPage());
+    EXPECT_EQ(view()->navigated().back(), startPage());
+    EXPECT_FALSE(c("Timer3").isEnabled()) << "opening a file does not start the watcher";
+}
+
+TEST_F(Browser, AnAddressFileOfTwoLinesGivesAnAddressWithCrLfHandedOverUnchanged)
+{
+    one();
+    openAndSettle();
+    const struct {
+        const char* bytes;
+        const char* address;
+    } cases[] = {
+        {"http://a.example/\r\nsecond\r\n", "http://a.example/\r\nsecond"},
+        {"http://a.example/\rsecond", "http://a.example/\r\nsecond"},
+        {"one\ntwo\r\n", "one\ntwo"},  // a lone LF stays inside its line
+        {"", ""},
+    };
+    const std::string file = fake.path("\\url\\two.miurl");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeBytes(file, c.bytes);
+        fake.dialogs.choosePath(file);
+        ASSERT_TRUE(this->c("bopn").click());
+        EXPECT_EQ(this->c("pri").text(), c.address);
+        EXPECT_EQ(view()->navigated().back(), c.address);
+    }
+}
+
+TEST_F(Browser, ACancelledOrFailedAddressFileChangesNothingAndAFailureIsReported)
+{
+    one();
+    openAndSettle();
+    const std::size_t navigations = view()->navigated().size();
+    fake.dialogs.cancel();
+    ASSERT_TRUE(c("bopn").click());
+    fake.dialogs.cancel();
+    ASSERT_TRUE(c("bsav").click());
+    EXPECT_EQ(c("pri").text(), startPage());
+
+    fake.dialogs.choosePath(fake.path("\\url\\missing.miurl"));
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(c("bopn").click());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.miurl"), std::string::npos);
+
+    const std::string folder = fake.path("\\url\\kept.miurl");  // a folder, not a file
+    std::filesystem::create_directory(folder);
+    fake.dialogs.choosePath(folder);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(c("bsav").click());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("kept.miurl"), std::string::npos);
+    EXPECT_EQ(c("pri").text(), startPage());
+    EXPECT_EQ(view()->navigated().size(), navigations);
 }
 
 } // namespace

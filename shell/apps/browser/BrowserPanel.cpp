@@ -1,6 +1,7 @@
 #include "shell/apps/browser/BrowserPanel.h"
 
 #include "shell/desktop/Looks.h"
+#include "shell/documents/TextDocument.h"
 #include "shell/desktop/Screen.h"
 #include "shell/desktop/WindowPanel.h"
 #include "ui/ControlTable.h"
@@ -14,6 +15,9 @@ constexpr int kWatchIntervalMs = 500;
 
 const char* const kStartPageSuffix = "\\web\\start.htm";
 const char* const kHomePageSuffix = "\\web\\home.htm";
+const char* const kAddressFolder = "\\url";
+const char* const kOpenFilter = "miurl(*.miurl)|*.miurl|all(*.*)|*.*|";
+const char* const kSaveFilter = "miurl(*.miurl)|*.miurl|";
 const char* const kConnecting = "サーバーにつないでいます。";
 const char* const kLoading = "サーバーにアクセスしています。";
 
@@ -126,14 +130,41 @@ void BrowserPanel::goHome()
     m_view.navigate(control("pri").text());
 }
 
+// An address file holds one address; a file of several lines gives them joined by CR LF, and
+// that text goes to the view as it stands. The watcher is not started.
 void BrowserPanel::openAddressFile()
 {
-    // FIXME: address files come with the document module.
+    const std::optional<std::string> chosen = chooseAddressFile(platform::DialogKind::Open, kOpenFilter);
+    if (!chosen)
+        return;
+    auto document = documents::readDocument(*chosen);
+    if (!document.ok()) {
+        m_screen.reportFailure(document.error().message);
+        return;
+    }
+    control("pri").setText(document->text);
+    m_view.navigate(control("pri").text());
 }
 
+// Keeps what `pri` shows, which the timers hold at the address of the page on show.
 void BrowserPanel::saveAddressFile()
 {
-    // FIXME: address files come with the document module.
+    const std::optional<std::string> chosen = chooseAddressFile(platform::DialogKind::Save, kSaveFilter);
+    if (!chosen)
+        return;
+    const base::Status saved =
+        documents::saveDocument(*chosen, control("pri").text(), documents::newTextEncoding);
+    if (!saved)
+        m_screen.reportFailure(saved.error().message);
+}
+
+// The address files' dialog starts in the program folder's url folder; the screen's dialog
+// keeps that start folder for the dialogs of the other panels after it.
+std::optional<std::string> BrowserPanel::chooseAddressFile(platform::DialogKind kind, const char* filter)
+{
+    platform::CommonDialog& dialog = m_screen.commonDialog();
+    dialog.settings().initDir = m_screen.services().path(kAddressFolder);
+    return dialog.chooseFile(kind, filter);
 }
 
 void BrowserPanel::watchLoad()

@@ -9,8 +9,10 @@
 #pragma once
 
 #include "shell/apps/PanelWebView.h"
+#include "shell/platform/Dialogs.h"
 #include "ui/Events.h"
 
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -45,6 +47,7 @@ private:
     void goHome();
     void openAddressFile();
     void saveAddressFile();
+    std::optional<std::string> chooseAddressFile(platform::DialogKind kind, const char* filter);
     void watchLoad();
     void refreshLocation();
 

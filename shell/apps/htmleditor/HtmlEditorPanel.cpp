@@ -1,6 +1,7 @@
 #include "shell/apps/htmleditor/HtmlEditorPanel.h"
 
 #include "shell/desktop/Looks.h"
+#include "shell/documents/TextDocument.h"
 #include "shell/desktop/Screen.h"
 #include "shell/desktop/WindowPanel.h"
 #include "ui/ControlTable.h"
@@ -9,6 +10,8 @@ namespace apps {
 
 namespace {
 
+
+const char* const kFilter = "htm(*.htm)|*.htm|all(*.*)|*.*|";
 
 ui::ControlSpec button(const char* name, ui::Twips left, const char* caption)
 {
@@ -57,12 +60,33 @@ void HtmlEditorPanel::preview() { m_view.navigate(previewAddress()); }
 
 void HtmlEditorPanel::openFile()
 {
-    // FIXME: documents come with the document module.
+    const std::optional<std::string> chosen =
+        m_screen.commonDialog().chooseFile(platform::DialogKind::Open, kFilter);
+    if (!chosen)
+        return;
+    auto document = documents::readDocument(*chosen);
+    if (!document.ok()) {
+        m_screen.reportFailure(document.error().message);
+        return;
+    }
+    control("epath").setText(*chosen);
+    control("hted").setText(document->text);
+    m_encoding = document->encoding;
+    preview();
 }
 
+// Saving leaves `epath` and the preview alone: after a save under a new name, the preview still
+// shows the file that was opened.
 void HtmlEditorPanel::saveFile()
 {
-    // FIXME: documents come with the document module.
+    const std::optional<std::string> chosen =
+        m_screen.commonDialog().chooseFile(platform::DialogKind::Save, kFilter);
+    if (!chosen)
+        return;
+    const base::Status saved =
+        documents::saveDocument(*chosen, control("hted").text(), m_encoding);
+    if (!saved)
+        m_screen.reportFailure(saved.error().message);
 }
 
 } // namespace apps

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/apps/PanelWebView.h"
+#include "shell/documents/TextDocument.h"
 
 #include <string>
 
@@ -38,6 +39,8 @@ private:
 
     desktop::Screen& m_screen;
     PanelWebView m_view;
+    // The encoding of the file last opened, which a save keeps.
+    documents::Encoding m_encoding = documents::newTextEncoding;
 };
 
 } // namespace apps

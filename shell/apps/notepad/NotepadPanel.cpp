@@ -63,12 +63,7 @@ void NotepadPanel::newText()
 
 std::optional<std::string> NotepadPanel::askForFile(platform::DialogKind kind)
 {
-    platform::CommonDialog& dialog = m_screen.commonDialog();
-    dialog.settings().cancelError = true;
-    dialog.settings().filter = kFilter;
-    if (!dialog.show(kind))
-        return std::nullopt;
-    return dialog.settings().fileName;
+    return m_screen.commonDialog().chooseFile(kind, kFilter);
 }
 
 void NotepadPanel::openFile()

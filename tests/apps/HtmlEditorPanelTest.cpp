@@ -1,0 +1,158 @@
+// The HTML editor of either screen with the dialog answered by a script, real files in a
+// scratch folder and the fake web view for the preview.
+#include "DesktopFixture.h"
+#include "tests/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+
+namespace desktop::testing {
+namespace {
+
+const char* const kFilter = "htm(*.htm)|*.htm|all(*.*)|*.*|";
+
+class HtmlEditor : public Desktop {
+protected:
+    fakes::TempFolder files;
+
+    ui::Control& c(const char* name, ScreenId id = ScreenId::One) { return at(id, name); }
+    fakes::FakeWebView* preview(ScreenId id = ScreenId::One)
+    {
+        return fake.webViews.viewFor(c("WebBrowser2", id));
+    }
+    void open(const std::string& file, ScreenId id = ScreenId::One)
+    {
+        fake.dialogs.choosePath(file);
+        ASSERT_TRUE(c("eopn", id).click());
+    }
+    void save(const std::string& file, ScreenId id = ScreenId::One)
+    {
+        fake.dialogs.choosePath(file);
+        ASSERT_TRUE(c("esav", id).click());
+    }
+    void SetUp() override
+    {
+        for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
+            screen(id).form().show();
+            ASSERT_TRUE(c("glink3", id).click());
+        }
+    }
+};
+
+TEST_F(HtmlEditor, ThePreviewIsMadeAtTheFirstOpeningAndContentsSurviveClosing)
+{
+    EXPECT_EQ(fake.webViews.created(),
+              (std::vector<std::string>{"WebBrowser2@main", "WebBrowser2@main2"}));
+    EXPECT_TRUE(preview()->navigated().empty()) << "blank until something is previewed";
+    ASSERT_TRUE(c("hted").type("<p>kept</p>"));
+    ASSERT_TRUE(c("clhte").click());
+    EXPECT_FALSE(c("Picture10").isVisible());
+    EXPECT_FALSE(c("chk8").isEnabled());
+    ASSERT_TRUE(c("glink3").click());
+    EXPECT_EQ(c("hted").text(), "<p>kept</p>");
+    EXPECT_EQ(fake.webViews.created().size(), 2u);
+}
+
+TEST_F(HtmlEditor, OpenSetsThePathThenTheTextThenPreviewsTheFile)
+{
+    const std::string file = files.file("page.htm");
+    writeBytes(file, "<html>\r\n<title>t</title>\r\n</html>\r\n");
+    open(file);
+    EXPECT_EQ(fake.dialogs.lastShown().kind, platform::DialogKind::Open);
+    EXPECT_EQ(fake.dialogs.lastShown().settings.filter, kFilter);
+    EXPECT_TRUE(fake.dialogs.lastShown().settings.cancelError);
+    EXPECT_EQ(c("epath").text(), file);
+    EXPECT_EQ(c("hted").text(), "<html>\r\n<title>t</title>\r\n</html>");
+    EXPECT_EQ(preview()->navigated(), std::vector<std::string>{"file://" + file});
+
+    const std::string empty = files.file("empty.htm");
+    writeBytes(empty, "");
+    open(empty);
+    EXPECT_EQ(c("epath").text(), empty) << "an empty file still sets the path";
+    EXPECT_EQ(c("hted").text(), "");
+    EXPECT_EQ(preview()->navigated().back(), "file://" + empty);
+}
+
+TEST_F(HtmlEditor, PreviewShowsTheFileAsStoredAndSavingUnderANewNameKeepsThePath)
+{
+    const std::string file = files.file("a.htm");
+    writeBytes(file, "old\r\n");
+    open(file);
+    ASSERT_TRUE(c("hted").type("new"));
+    ASSERT_TRUE(c("eprev").click());
+    EXPECT_EQ(preview()->navigated().back(), "file://" + file);
+    EXPECT_EQ(readBytes(file), "old\r\n") << "unsaved edits stay out of the file";
+
+    const std::string other = files.file("b.htm");
+    save(other);
+    EXPECT_EQ(fake.dialogs.lastShown().kind, platform::DialogKind::Save);
+    EXPECT_EQ(fake.dialogs.lastShown().settings.filter, kFilter);
+    EXPECT_EQ(readBytes(other), "new\r\n");
+    EXPECT_EQ(c("epath").text(), file);
+    ASSERT_TRUE(c("eprev").click());
+    EXPECT_EQ(preview()->navigated().back(), "file://" + file);
+
+    save(file);
+    EXPECT_EQ(readBytes(file), "new\r\n");
+    EXPECT_EQ(preview()->navigated().size(), 3u) << "saving does not preview";
+}
+
+TEST_F(HtmlEditor, ThePreviewAddressIsFileSchemeAndThePathUnchanged)
+{
+    for (const std::string path : {std::string(), std::string("/home/u/a.htm"),
+                                   std::string("C:\\web\\index.htm"), std::string("rel/a b.htm")}) {
+        ASSERT_TRUE(c("epath").type(path));
+        ASSERT_TRUE(c("eprev").click());
+        EXPECT_EQ(preview()->navigated().back(), "file://" + path);
+    }
+}
+
+TEST_F(HtmlEditor, ACancelOrAFailedReadOrWriteChangesNothingAndFailuresAreReported)
+{
+    const std::string file = files.file("a.htm");
+    writeBytes(file, "stored\r\n");
+    open(file);
+    ASSERT_TRUE(c("hted").type("edited"));
+
+    fake.dialogs.cancel();
+    ASSERT_TRUE(c("eopn").click());
+    fake.dialogs.cancel();
+    ASSERT_TRUE(c("esav").click());
+
+    ::testing::internal::CaptureStderr();
+    open(files.file("missing.htm"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.htm"), std::string::npos);
+    ::testing::internal::CaptureStderr();
+    const std::string folder = files.file("x.htm");  // a folder, not a file
+    std::filesystem::create_directory(folder);
+    save(folder);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("x.htm"), std::string::npos);
+
+    EXPECT_EQ(c("epath").text(), file);
+    EXPECT_EQ(c("hted").text(), "edited");
+    EXPECT_EQ(preview()->navigated().size(), 1u);
+    EXPECT_EQ(readBytes(file), "stored\r\n");
+}
+
+TEST_F(HtmlEditor, AFileInCp932IsSavedBackInCp932)
+{
+    const std::string file = files.file("sjis.htm");
+    writeBytes(file, "\x83\x5c\x83\x74\x83\x67\r\n");  // "ソフト"
+    open(file);
+    EXPECT_EQ(c("hted").text(), "ソフト");
+    save(file);
+    EXPECT_EQ(readBytes(file), "\x83\x5c\x83\x74\x83\x67\r\n");
+}
+
+TEST_F(HtmlEditor, EachScreenHasItsOwnTextPathAndPreview)
+{
+    const std::string file = files.file("one.htm");
+    writeBytes(file, "one\r\n");
+    open(file, ScreenId::One);
+    EXPECT_EQ(c("epath", ScreenId::Two).text(), "");
+    EXPECT_EQ(c("hted", ScreenId::Two).text(), "");
+    EXPECT_TRUE(preview(ScreenId::Two)->navigated().empty());
+}
+
+} // namespace
+} // namespace desktop::testing
