@@ -1,13 +1,8 @@
 #include "settings/RecordFile.h"
 
+#include "base/FileByPath.h"
 #include "settings/AtomicFile.h"
 #include "settings/Cp932.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace settings {
 
@@ -23,29 +18,10 @@ base::Result<Record> decodeRecord(std::string_view bytes)
 
 base::Result<Record> readRecordFile(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return base::Error{errno == ENOENT ? std::string("is missing")
-                                           : "cannot be opened: " + std::string(std::strerror(errno))};
-    // One byte past the limit is enough to tell that the file is too large.
-    std::string bytes(maxRecordFileSize + 1, '\0');
-    size_t length = 0;
-    while (length < bytes.size()) {
-        const ssize_t got = read(fd, bytes.data() + length, bytes.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const std::string reason = std::strerror(errno);
-            close(fd);
-            return base::Error{"cannot be read: " + reason};
-        }
-        if (got == 0)
-            break;
-        length += static_cast<size_t>(got);
-    }
-    close(fd);
-    bytes.resize(length);
-    return decodeRecord(bytes);
+    auto bytes = base::readRegularFile(path, maxRecordFileSize);
+    if (!bytes.ok())
+        return bytes.error();
+    return decodeRecord(bytes.value());
 }
 
 base::Status writeRecordFile(const std::string& path, const Record& record)

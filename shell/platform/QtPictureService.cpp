@@ -1,11 +1,14 @@
 #include "shell/platform/QtPictureService.h"
 
+#include "base/FileByPath.h"
 #include "ui/qt/Pictures.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QSize>
 #include <QSaveFile>
+
+#include <unistd.h>
 
 
 namespace platform {
@@ -51,9 +54,15 @@ base::Error loadError(const std::string& path, const std::string& why)
 
 base::Result<ui::Picture> QtPictureService::load(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // A path from a settings file or a box may name a pipe or a folder: never wait on it.
+    const base::Result<int> opened = base::openRegularFile(path);
+    if (!opened.ok())
+        return loadError(path, opened.error().message);
+    QFile file;
+    if (!file.open(opened.value(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.value());
         return loadError(path, file.errorString().toStdString());
+    }
     const QByteArray header = file.peek(22);
     const std::optional<ui::PictureKind> kind = kindOfHeader(header);
     if (!kind)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed shell on a private Xvfb: at 1024x768x16 the boot window shows, Screen 1 follows
-# about two seconds later with the registered wallpaper at its top-left, and stays; "Reboot
+# about two seconds later with the registered wallpaper at its top-left, and stays, although a
+# settings file and a wallpaper are named pipes; "Reboot
 # Mirel" brings a new shell, "shutdown Mirel" ends it; at
 # 1280x1024 the program ends by itself with no screen shown, saying why on standard error.
 #   shell.sh BUILD_DIR
@@ -13,6 +14,11 @@ convert -size 240x120 xc:'#1060C0' "BMP3:$folder/wall.bmp"
 printf '"1","%s"\r\n' "$folder/wall.bmp" >"$folder/sys/sysbgf1.misys"
 # No messenger at start: it would lie over the shutdown panel.
 printf '"",0\r\n' >"$folder/sys/mes.misys"
+# Named pipes that nothing writes to, as a settings file and as Screen 2's wallpaper: the start
+# opens neither the plain way (that would wait for good) and goes on with the empty values.
+rm "$folder/sys/sys3.misys"
+mkfifo "$folder/sys/sys3.misys" "$folder/pipe.bmp"
+printf '"1","%s"\r\n' "$folder/pipe.bmp" >"$folder/sys/sysbgf2.misys"
 
 # --- the right display --------------------------------------------------------------------
 e2e_start_xvfb 1024x768x16
@@ -33,6 +39,10 @@ IFS=, read -r r g b <<<"$pixel"
 ((r < 60 && b > 150)) || e2e_fail "no wallpaper at the top-left of Screen 1 (pixel $pixel)"
 beyond=$(convert "$E2E_ARTIFACTS/shell-screen1.png" -format '%[fx:int(255*p{300,10}.b)],%[fx:int(255*p{300,10}.r)]' info:)
 [[ "$beyond" == "255,255" ]] || e2e_fail "the wallpaper is not drawn at its own size (pixel $beyond right of it)"
+for said in "$folder/sys/sys3.misys is not a file (a named pipe)" \
+  "cannot read the picture \"$folder/pipe.bmp\": is not a file (a named pipe)"; do
+  grep -qF -- "$said" "$folder/stderr.log" || e2e_fail "no line '$said' on standard error: $(cat "$folder/stderr.log")"
+done
 echo "shell: Screen 1 showed after ${elapsed} ms with its wallpaper"
 
 # Pixel places of what the person clicks, from the twips of the layout.

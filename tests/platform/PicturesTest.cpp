@@ -6,12 +6,15 @@
 #include "shell/platform/QtPictureService.h"
 #include "shell/platform/QtPrinter.h"
 #include "tests/fixtures/PictureFixtures.h"
+#include "tests/support/PipeWatchdog.h"
 #include "tests/support/TempFolder.h"
 
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +105,17 @@ TEST(QtPictureService, BadFilesAreErrorsNamingThePath)
         ASSERT_FALSE(loaded.ok()) << name;
         EXPECT_NE(loaded.error().message.find(tmp.file(name)), std::string::npos);
     }
-    EXPECT_FALSE(pictures.load(tmp.path()).ok());  // a folder
+    // A folder or a named pipe (a wallpaper path may name anything) is refused at once.
+    const std::string pipe = tmp.file("pipe.bmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    fakes::PipeWatchdog watchdog(pipe);
+    for (const auto& [path, reason] : {std::pair{tmp.path(), "is not a file (a folder)"},
+                                       std::pair{pipe, "is not a file (a named pipe)"}}) {
+        const auto loaded = pictures.load(path);
+        ASSERT_FALSE(loaded.ok()) << path;
+        EXPECT_EQ(loaded.error().message, "cannot read the picture \"" + path + "\": " + reason);
+    }
+    EXPECT_FALSE(watchdog.stop()) << "the load waited on the pipe";
 }
 
 TEST(QtPictureService, SavesBitmapsAndIconsWholeOrNotAtAll)

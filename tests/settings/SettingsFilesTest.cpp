@@ -3,8 +3,11 @@
 #include "settings/Settings.h"
 
 #include "TempFolder.h"
+#include "tests/support/PipeWatchdog.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -124,6 +127,7 @@ TEST_F(SettingsFilesTest, UnusableFilesGiveEmptyValuesOneReportAndStayUntouched)
 {
     const std::string missing = "<missing>";
     const std::string folderInstead = "<folder>";
+    const std::string pipeInstead = "<pipe>";
     struct Case {
         SettingsFile file;
         std::string bytes;
@@ -131,7 +135,8 @@ TEST_F(SettingsFilesTest, UnusableFilesGiveEmptyValuesOneReportAndStayUntouched)
     };
     const Case cases[] = {
         {SettingsFile::Sys2, missing, "is missing"},
-        {SettingsFile::Sys2, folderInstead, "cannot be read: Is a directory"},
+        {SettingsFile::Sys2, folderInstead, "is not a file (a folder)"},
+        {SettingsFile::Mes, pipeInstead, "is not a file (a named pipe)"},
         {SettingsFile::Sys2, "", "is empty"},
         {SettingsFile::Sys2, "\"Editor\"\r\n", "holds only one field"},
         {SettingsFile::Sys2, "\"Editor\",\"/bin/ed\r\n", "has no closing quote in field 2"},
@@ -148,9 +153,13 @@ TEST_F(SettingsFilesTest, UnusableFilesGiveEmptyValuesOneReportAndStayUntouched)
         std::filesystem::remove_all(path);
         if (c.bytes == folderInstead)
             std::filesystem::create_directories(path);
+        else if (c.bytes == pipeInstead)
+            ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
         else if (c.bytes != missing)
             writeBytes(path, c.bytes);
         settings::ReportCapture capture;
+        // A pipe nobody writes to would hold a plain open for good.
+        fakes::PipeWatchdog watchdog(path);
 
         switch (c.file) {
         case SettingsFile::Sys2: {
@@ -172,11 +181,14 @@ TEST_F(SettingsFilesTest, UnusableFilesGiveEmptyValuesOneReportAndStayUntouched)
         }
         }
 
+        EXPECT_FALSE(watchdog.stop()) << "the read waited on the pipe";
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_NE(capture.lines()[0].find(path), std::string::npos) << capture.lines()[0];
         EXPECT_NE(capture.lines()[0].find(c.fault), std::string::npos) << capture.lines()[0];
         if (c.bytes == missing) {
             EXPECT_FALSE(std::filesystem::exists(path));
+        } else if (c.bytes == pipeInstead) {
+            EXPECT_TRUE(std::filesystem::is_fifo(path));
         } else if (c.bytes != folderInstead) {
             EXPECT_EQ(readBytes(path), c.bytes);
         }

@@ -1,0 +1,21 @@
+// Opening a file that a path names: a settings file, a picture, a document. The path may name
+// anything, so the open never waits (a named pipe with no writer would hold a plain open for
+// good) and only a regular file, or a link to one, is read; a folder, a pipe, a device or a
+// socket gives an error saying it is not a file.
+#pragma once
+
+#include "base/Result.h"
+
+#include <cstddef>
+#include <string>
+
+namespace base {
+
+// An open file descriptor for reading, closed with close(). The errors say what is wrong
+// without the path: "is missing", "is not a file (a named pipe)", "cannot be opened: ...".
+Result<int> openRegularFile(const std::string& path);
+
+// The whole file. More than `limit` bytes gives "is larger than LIMIT bytes", read no further.
+Result<std::string> readRegularFile(const std::string& path, std::size_t limit);
+
+} // namespace base
