@@ -6,24 +6,34 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace ui::qt {
 
 FormView::FormView(Renderer& renderer, ui::Form& form) : m_renderer(renderer), m_form(&form)
 {
+    m_form->addObserver(this);
+    applyVisibility();
+}
+
+void FormView::build()
+{
+    ui::Form& form = *m_form;
     m_window = new PaintedWidget(form.surface(), nullptr);
     m_window->setObjectName(QString::fromStdString(form.name()));
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_views[&form.surface()] =
-        std::make_unique<ControlView>(renderer, form.surface(), nullptr, m_window);
-    // Controls added before the renderer saw the form, parents before children.
+        std::make_unique<ControlView>(m_renderer, form.surface(), nullptr, m_window);
+    // Every control the form has by now, parents before children.
     for (ui::Control* c : form.allControls())
         if (c != &form.surface())
             addView(*c);
     for (ui::Control* c : form.allControls())
         restack(*c);
     applyWindow();
-    m_form->addObserver(this);
-    applyVisibility();
+    if (const ui::Control* focus = std::exchange(m_pendingFocus, nullptr))
+        if (ControlView* v = viewOf(*focus); v && v->widget())
+            v->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 FormView::~FormView()
@@ -74,6 +84,8 @@ void FormView::restack(const ui::Control& container)
 
 void FormView::controlAdded(ui::Control& control)
 {
+    if (!isBuilt())
+        return;  // made with the others when the form is first shown
     addView(control);
     if (control.parent())
         restack(*control.parent());
@@ -81,6 +93,13 @@ void FormView::controlAdded(ui::Control& control)
 
 void FormView::controlChanged(ui::Control& control, ui::Property property)
 {
+    if (!isBuilt()) {
+        // The widgets read the whole control when they are made; until then only showing
+        // the form matters.
+        if (&control == &m_form->surface() && property == ui::Property::Visible)
+            applyVisibility();
+        return;
+    }
     if (property == ui::Property::Stacking) {
         restack(control);
         return;
@@ -97,12 +116,17 @@ void FormView::controlChanged(ui::Control& control, ui::Property property)
 
 void FormView::formChanged(ui::Form&)
 {
-    applyWindow();
+    if (isBuilt())
+        applyWindow();
     applyVisibility();
 }
 
 void FormView::focusRequested(ui::Control& control)
 {
+    if (!isBuilt()) {
+        m_pendingFocus = &control;
+        return;
+    }
     if (ControlView* v = viewOf(control); v && v->widget())
         v->widget()->setFocus(Qt::OtherFocusReason);
 }
@@ -152,8 +176,13 @@ void FormView::applyWindow()
 
 void FormView::applyVisibility()
 {
-    QWidget* w = m_window;
     const bool show = m_form->isVisible() && !m_form->isUnloaded();
+    if (!isBuilt()) {
+        if (!show)
+            return;
+        build();
+    }
+    QWidget* w = m_window;
     if (show == w->isVisible())
         return;
     if (!show) {

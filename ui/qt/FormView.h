@@ -1,5 +1,7 @@
 // One form shown as a top-level window: the window's frame, place and visibility follow the
 // form, and a ControlView shows each of its controls, stacked as the form stacks them.
+// The window and its widgets are made when the form is first shown: a program loads many
+// forms it shows only later or never, and their widgets would cost start time and memory.
 #pragma once
 
 #include "ui/Form.h"
@@ -24,6 +26,7 @@ public:
     ~FormView() override;
 
     ui::Form* form() const { return m_form; }
+    // Null until the form is first shown.
     QWidget* window() const;
     ControlView* viewOf(const ui::Control& control) const;
 
@@ -37,6 +40,8 @@ public:
     void focusRequested(ui::Control& control) override;
 
 private:
+    bool isBuilt() const { return !m_views.empty(); }
+    void build();
     void addView(ui::Control& control);
     void restack(const ui::Control& container);
     void applyWindow();
@@ -46,6 +51,7 @@ private:
     ui::Form* m_form;
     QPointer<PaintedWidget> m_window;
     std::unordered_map<const ui::Control*, std::unique_ptr<ControlView>> m_views;
+    const ui::Control* m_pendingFocus = nullptr;  // asked for before the widgets were made
 };
 
 } // namespace ui::qt

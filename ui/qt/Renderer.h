@@ -1,6 +1,7 @@
 // Shows every form of a ui::Application on the display: a top-level window per form and a
-// widget per control, kept in step with the model, with real input turned into the controls'
-// events. It is also the application's window host: a title drag runs the move loop here.
+// widget per control (made when the form is first shown), kept in step with the model, with
+// real input turned into the controls' events. It is also the application's window host: a
+// title drag runs the move loop here.
 //
 //     ui::qt::Renderer renderer(app);   // attaches itself; forms added later show up too
 //
@@ -33,7 +34,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The widget that shows a control (a form's surface: its window); null when there is none.
+    // The widget that shows a control (a form's surface: its window); null when there is none,
+    // as for every control of a form not shown yet.
     QWidget* widgetFor(const ui::Control& control) const;
     QWidget* windowFor(const ui::Form& form) const;
 

@@ -39,11 +39,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    ui::Form* makeForm(const std::string& name)
+    ui::Form* makeHiddenForm(const std::string& name)
     {
         forms.push_back(std::make_unique<ui::Form>(app, name));
         ui::Form* f = forms.back().get();
         f->setClientSize({15360, 11520});
+        return f;
+    }
+    ui::Form* makeForm(const std::string& name)
+    {
+        ui::Form* f = makeHiddenForm(name);
         f->show();
         return f;
     }
@@ -117,6 +122,48 @@ TEST_F(RendererTest, ControlsSitAtTheirTwipsAndModelChangesShowAtOnce)
     EXPECT_EQ(windowOf(*form)->grab().toImage().pixelColor(at(label, 50, 12)), QColor(Qt::red));
     label.setTransparent(true);
     EXPECT_EQ(windowOf(*form)->grab().toImage().pixelColor(at(label, 50, 12)), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, AHiddenFormGetsItsWidgetsWhenFirstShownWithAllItsChangesSoFar)
+{
+    ui::Form& second = *makeHiddenForm("second");
+    ui::Control& lower = second.add(ControlKind::Container, "Picture4");
+    lower.setRect({1500, 1500, 3000, 3000});
+    ui::Control& box = second.add(ControlKind::TextBox, "Text1", &lower);
+    EXPECT_EQ(windowOf(second), nullptr);
+    EXPECT_EQ(widget(box), nullptr);
+
+    // Changes, a control added, a new stacking and a focus request while nothing shows it.
+    second.setCaption("Second");
+    box.setRect({150, 150, 1500, 300});
+    box.setText("kept");
+    ui::Control& upper = second.add(ControlKind::Container, "Picture5");
+    upper.setRect({3000, 3000, 3000, 3000});
+    second.surface().stackTopToBottom({"Picture4", "Picture5"});
+    upper.hide();
+    second.setFocus(box);
+    EXPECT_EQ(windowOf(second), nullptr);
+
+    second.show();
+    QWidget* window = windowOf(second);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Second"));
+    EXPECT_EQ(window->size(), QSize(1024, 768));
+    EXPECT_EQ(widget(box)->geometry(), QRect(10, 10, 100, 20));
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(box))->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(widget(upper)->isVisible());
+    upper.show();
+    EXPECT_EQ(window->childAt(250, 250), widget(lower));
+    EXPECT_EQ(window->focusWidget(), widget(box));
+
+    // Built once: hidden and shown again, it is the same window, still in step.
+    second.hide();
+    EXPECT_FALSE(window->isVisible());
+    box.setText("again");
+    second.show();
+    EXPECT_EQ(windowOf(second), window);
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(box))->text(), QStringLiteral("again"));
 }
 
 TEST_F(RendererTest, ContainerPictureIsDrawnAtItsOwnSizeFromTheTopLeft)
