@@ -271,8 +271,9 @@ TEST_F(RendererTest, TitleDragMovesItsPanelThroughTheMoveLoop)
     EXPECT_TRUE(renderer.isMoving());
     EXPECT_EQ(widget(panel)->pos(), QPoint(200 + 100, 200 + 60));
     QTest::mouseMove(handle(*form), start + QPoint(30, 20));
-    QTest::qWait(20);  // the event loop runs on while the panel is held
-    EXPECT_GT(ticks, 0);
+    // The event loop runs on while the panel is held: the timer ticks and the loop goes on.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
+    EXPECT_TRUE(renderer.isMoving());
     QTest::mouseMove(handle(*form), start + QPoint(31, 21));
     QTest::mouseRelease(handle(*form), Qt::LeftButton, {}, start + QPoint(31, 21));
 
