@@ -24,7 +24,9 @@ bool LogindPowerService::exitWindows(int flags)
         return false;
     }
 
-    QDBusConnection& bus = m_setup.bus;
+    if (!m_setup.bus)
+        m_setup.bus = QDBusConnection::systemBus();
+    QDBusConnection& bus = *m_setup.bus;
     if (bus.isConnected()) {
         const QDBusMessage ask = QDBusMessage::createMethodCall(
             m_setup.service, managerPath, managerInterface, QStringLiteral("Can") + method);
