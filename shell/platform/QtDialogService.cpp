@@ -1,10 +1,10 @@
 #include "shell/platform/QtDialogService.h"
 
+#include "shell/platform/FontColourDialog.h"
 #include "shell/platform/LoadedPrinter.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QFontDialog>
 #include <QSortFilterProxyModel>
 
 namespace platform {
@@ -37,6 +37,9 @@ protected:
 private:
     bool m_programsOnly = false;
 };
+
+// The font dialog's Flags bit that shows the effects: underline, strike-out and the colour.
+constexpr int kFontEffects = 256;
 
 bool isProgramFilter(const QString& patterns)
 {
@@ -141,16 +144,15 @@ DialogAnswer QtDialogService::showFont(const DialogSettings& settings)
     initial.setPointSizeF(settings.font.size);
     initial.setBold(settings.font.bold);
     initial.setItalic(settings.font.italic);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, nullptr, QString(),
-                                              QFontDialog::DontUseNativeDialog);
+    FontColourDialog dialog(initial, settings.color, (settings.flags & kFontEffects) != 0);
     DialogAnswer answer;
-    if (!ok)
+    if (dialog.exec() != QDialog::Accepted)
         return answer;
+    const QFont chosen = dialog.selectedFont();
     answer.accepted = true;
-    answer.font = {chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
-    // Qt's font dialog offers no colour: the colour stays as it was set.
-    answer.color = settings.color;
+    answer.font = {chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic(),
+                   chosen.underline(), chosen.strikeOut()};
+    answer.color = dialog.selectedColour();
     return answer;
 }
 
