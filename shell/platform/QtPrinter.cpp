@@ -1,5 +1,7 @@
 #include "shell/platform/QtPrinter.h"
 
+#include "ui/qt/Fonts.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +9,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -49,26 +54,45 @@ base::Status QtPrinter::endDocument()
     }
 
     QPainter painter;
-    if (!painter.begin(&m_printer))
+    if (!painter.begin(&m_printer)) {
+        m_lines.clear();
         return base::Error{"cannot print: the printer could not be opened"
                            + (m_lastPdf.empty() ? std::string() : " (" + m_lastPdf + ")")};
-    QFont font(QString::fromStdString(m_font.name));
+    }
+    // The face the text box shows for the same name.
+    QFont font(ui::qt::hostFamily(m_font.name, m_font.bold));
     font.setPointSizeF(m_font.points);
     font.setBold(m_font.bold);
     font.setItalic(m_font.italic);
     font.setUnderline(m_font.underline);
     painter.setFont(font);
 
-    const QFontMetrics metrics(painter.font(), &m_printer);
-    const int pageHeight = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height();
-    int y = metrics.ascent();
-    for (const std::string& line : m_lines) {
-        if (y + metrics.descent() > pageHeight && y != metrics.ascent()) {
-            m_printer.newPage();
-            y = metrics.ascent();
+    // Long lines wrap at the page's width, at a word boundary where there is one; a line that
+    // does not fit the rest of a page goes to the next.
+    const QRect page = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
+    const qreal width = page.width();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal lineSpacing = QFontMetricsF(font, &m_printer).lineSpacing();
+    qreal y = 0;
+    for (const std::string& text : m_lines) {
+        QTextLayout layout(QString::fromStdString(text), font, &m_printer);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < std::max(1, layout.lineCount()); ++i) {
+            if (y > 0 && y + lineSpacing > page.height()) {
+                m_printer.newPage();
+                y = 0;
+            }
+            if (i < layout.lineCount()) {
+                const QTextLine line = layout.lineAt(i);
+                line.draw(&painter, QPointF(-line.x(), y - line.y()));
+            }
+            y += lineSpacing;
         }
-        painter.drawText(0, y, QString::fromStdString(line));
-        y += metrics.lineSpacing();
     }
     m_lines.clear();
     if (!painter.end())
