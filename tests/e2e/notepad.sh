@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The notepad and the messenger in the installed shell, by the mouse and the keyboard as a person
+# uses them: a text typed into the notepad is saved through the real file dialog (the name typed
+# into it), "new" empties the box, and opening the file brings the text back (saved once more to
+# show what the box holds); then a message of two lines with a double quote is left in the
+# messenger, "Reboot Mirel" restarts the shell, and the messenger shows the message at the start.
+#   notepad.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+build=$1
+folder=$(e2e_install "$build")
+notes="$E2E_WORK/my notes"
+mkdir -p "$notes"
+
+# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
+centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
+start_shell() {
+  "$folder/mirel" 2>>"$folder/stderr.log" &
+  shell=$!
+  e2e_track $shell
+  e2e_wait_window main 30 >/dev/null
+}
+# Waits for the file dialog, types PATH into its name box and confirms.
+answer_file_dialog() {
+  local dialog=
+  for _ in $(seq 200); do
+    dialog=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [[ -n "$dialog" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$dialog" ]] || { e2e_screenshot "notepad-no-dialog"; e2e_fail "no '$1' dialog: $(cat "$folder/stderr.log")"; }
+  # No window manager here: the dialog takes the keyboard when it is given it.
+  xdotool windowfocus --sync "$dialog"
+  e2e_screenshot "notepad-$3"
+  xdotool key ctrl+a
+  e2e_type "$2"
+  xdotool key Return
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  e2e_fail "the '$1' dialog is still open after typing $2"
+}
+wait_file() {
+  for _ in $(seq 100); do
+    [[ -s "$1" ]] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$1 was not written: $(cat "$folder/stderr.log")"
+}
+
+# Screen 1: the notepad panel at (3720, 3000), the messenger at (6480, 4560) above it.
+notepad=(3720 3000)
+text_spot=($(e2e_px $((3720 + 120 + 600))) $(e2e_px $((3000 + 720 + 300))))  # left of the messenger
+button() { centre $((3720 + $1)) $((3000 + 5520)) 1575 375; }
+
+e2e_start_xvfb
+start_shell
+
+# --- the notepad --------------------------------------------------------------------------------
+e2e_click $(centre 2880 $((10440 + 120)) 1935 375)    # glink1 "mi-note"
+e2e_click "${text_spot[@]}"
+e2e_type "first line"
+xdotool key Return
+e2e_type "second, line"
+e2e_screenshot notepad-typed
+e2e_click $(button 3480)                               # savt
+answer_file_dialog 'Save' "$notes/note.txt" save-dialog
+wait_file "$notes/note.txt"
+e2e_expect_bytes "$notes/note.txt" 'first line\r\nsecond, line\r\n'
+
+e2e_click $(button 120)                                # nw
+e2e_screenshot notepad-new
+e2e_click $(button 1800)                               # opnt
+answer_file_dialog 'Open' "$notes/note.txt" open-dialog
+e2e_screenshot notepad-opened
+e2e_click $(button 3480)
+answer_file_dialog 'Save' "$notes/again.txt" save-again-dialog
+wait_file "$notes/again.txt"
+e2e_expect_bytes "$notes/again.txt" 'first line\r\nsecond, line\r\n'
+e2e_click $(centre $((3720 + 8040)) 3000 375 375)      # clsmint
+
+# --- the messenger ------------------------------------------------------------------------------
+e2e_click $(centre $((6480 + 120)) $((4560 + 480)) 3735 1455)  # mesb
+e2e_type "see you"
+xdotool key Return
+e2e_type 'say "hi"'
+e2e_click $(centre $((6480 + 120)) $((4560 + 2040)) 2775 255)  # mesw
+e2e_wait_line "$folder/sys/mes.misys" 'hi'
+e2e_expect_bytes "$folder/sys/mes.misys" '"see you\r\nsay ""hi""",1\r\n'
+e2e_screenshot messenger-left
+e2e_click $(centre $((6480 + 3600)) 4560 375 375)      # mscls, off the shutdown panel
+
+# --- Reboot Mirel -------------------------------------------------------------------------------
+e2e_click $(centre 13080 10800 2175 375)               # "Menu"
+e2e_click $(centre 13320 9960 1935 375)                # "shutdown"
+e2e_click $(centre 6240 5400 3855 375)                 # "Reboot Mirel"
+e2e_wait_exit $shell 10 || e2e_fail "the shell still runs after Reboot Mirel"
+new_shell=$(e2e_wait_restarted_shell "$folder")
+e2e_track "$new_shell"
+e2e_wait_window main 30 >/dev/null
+
+# The messenger is back with the message: its grey title, and text drawn in its box where an
+# empty box is white.
+inside="$(e2e_px $((3735 - 120)))x$(e2e_px 600)+$(e2e_px $((6480 + 180)))+$(e2e_px $((4560 + 540)))"
+for _ in $(seq 100); do
+  e2e_screenshot messenger-after-reboot
+  title=$(convert "$E2E_ARTIFACTS/messenger-after-reboot.png" -format "%[fx:int(255*p{$(e2e_px 6600),$(e2e_px 4650)}.r)]" info:)
+  ink=$(convert "$E2E_ARTIFACTS/messenger-after-reboot.png" -crop "$inside" -format "%[fx:mean<0.97]" info:)
+  grey=$((title > 215 && title < 240))  # 0xE0 on a 16-bit display
+  [[ "$grey" == 1 && "$ink" == 1 ]] && break
+  sleep 0.2
+done
+[[ "$grey" == 1 ]] || e2e_fail "no messenger after Reboot Mirel (title pixel $title)"
+[[ "$ink" == 1 ]] || e2e_fail "the messenger's box is empty after Reboot Mirel"
+echo "notepad e2e: ok"
