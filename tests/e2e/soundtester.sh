@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The sound tester in the installed shell plays a chosen wave file through the real sound
+# service, heard on a private PulseAudio null sink; a path that names no file is silence.
+#   soundtester.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+build=$1
+rate=22050
+folder=$(e2e_install "$build")
+# No messenger, and a silent start: the recordings hold the tester's sound alone.
+printf '"",0\r\n' >"$folder/sys/mes.misys"
+mv "$folder/usr/start.wav" "$E2E_WORK/chime.wav"
+
+centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
+# The loudest sample of raw 16-bit mono samples on standard input.
+peak() { od -An -v -t d2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'; }
+record() { # FILE SECONDS
+  timeout "$2" parec --latency-msec=20 -d mirel_null.monitor --raw --format=s16le --rate=$rate --channels=1 >"$1" || true
+}
+
+e2e_start_pulse
+e2e_start_xvfb
+"$folder/mirel" 2>"$E2E_WORK/stderr.log" &
+e2e_track $!
+e2e_wait_window main 30 >/dev/null
+
+e2e_click $(centre 6960 $((10440 + 120)) 1935 375)   # glink5 "sound test"
+path_box=($(centre $((5400 + 240)) $((4800 + 600)) 5535 285))
+play=($(centre $((5400 + 240)) $((4800 + 1560)) 1335 375))
+
+e2e_click "${path_box[@]}"
+e2e_type "$E2E_WORK/chime.wav"
+record "$E2E_WORK/played.raw" 4 &
+recorder=$!
+sleep 0.5
+e2e_click "${play[@]}"
+e2e_screenshot soundtester-played
+wait $recorder
+
+e2e_click "${path_box[@]}"
+xdotool key ctrl+a
+e2e_type "$E2E_WORK/no such sound.wav"
+record "$E2E_WORK/missing.raw" 3 &
+recorder=$!
+sleep 0.5
+e2e_click "${play[@]}"
+wait $recorder
+
+played=$(peak <"$E2E_WORK/played.raw")
+missing=$(peak <"$E2E_WORK/missing.raw")
+echo "sound tester: peak ${played} when playing the chime, ${missing} for a missing file"
+((played > 1000)) || e2e_fail "nothing was heard from the sound tester: $(cat "$E2E_WORK/stderr.log")"
+((missing < 100)) || e2e_fail "a missing file was not silence (peak $missing)"
+echo "soundtester e2e: ok"
