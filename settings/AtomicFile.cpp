@@ -183,7 +183,7 @@ bool takeOver(int fd, const struct stat& old)
 
 } // namespace
 
-base::Status writeFileAtomically(const std::string& path, std::string_view bytes)
+base::Status writeFileAtomically(const std::string& path, std::string_view bytes, ExistingFile existing)
 {
     const fs::path given(path);
     std::error_code ec;
@@ -203,6 +203,8 @@ base::Status writeFileAtomically(const std::string& path, std::string_view bytes
     // write: the folder's permission alone, which a rename needs, is not enough.
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
+    if (exists && existing == ExistingFile::Keep)
+        return base::Status::success();
     Fd oldFile;
     if (exists) {
         if (S_ISDIR(old.st_mode))
@@ -238,14 +240,20 @@ base::Status writeFileAtomically(const std::string& path, std::string_view bytes
         ok = false;
         reason = lastError();
     }
-    if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
+    if (ok && existing == ExistingFile::Replace && rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
         reason = lastError();
     }
-    if (!ok) {
-        unlink(temporary.c_str());
-        return failure(path, reason);
+    // link() never replaces: whoever comes first, another program or an earlier run, wins.
+    if (ok && existing == ExistingFile::Keep && link(temporary.c_str(), target.c_str()) != 0 &&
+        errno != EEXIST) {
+        ok = false;
+        reason = lastError();
     }
+    if (!ok || existing == ExistingFile::Keep)
+        unlink(temporary.c_str());
+    if (!ok)
+        return failure(path, reason);
     syncFolder(target.parent_path());
     return base::Status::success();
 }

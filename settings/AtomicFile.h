@@ -18,8 +18,13 @@
 
 namespace settings {
 
+enum class ExistingFile { Replace, Keep };
+
 // Makes path hold exactly bytes. A new file gets the permissions a plain write would give it;
-// a replaced file keeps its own. The error names the path and the reason.
-base::Status writeFileAtomically(const std::string& path, std::string_view bytes);
+// a replaced file keeps its own. With ExistingFile::Keep a file that is already there (or
+// appears meanwhile) stays as it is and counts as success. The error names the path and the
+// reason.
+base::Status writeFileAtomically(const std::string& path, std::string_view bytes,
+                                 ExistingFile existing = ExistingFile::Replace);
 
 } // namespace settings

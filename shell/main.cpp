@@ -1,6 +1,6 @@
 // mirel: the shell. Shows the boot window; two seconds later the start-up sequence builds both
-// screens from the settings files beside the program and shows Screen 1.
-#include "settings/ProgramFolder.h"
+// screens from the settings files of the program folder and shows Screen 1.
+#include "settings/PersonalFolder.h"
 #include "shell/platform/RealServices.h"
 #include "shell/startup/Shell.h"
 #include "ui/qt/Runtime.h"
@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     ui::qt::Runtime runtime(argc, argv);
-    base::Result<std::string> folder = settings::executableFolder();
+    base::Result<std::string> folder = settings::programFolder();
     if (!folder) {
         std::cerr << "mirel: cannot find the program folder: " << folder.error().message << '\n';
         return 1;
