@@ -21,7 +21,9 @@ enum class WindowStyle {
     FixedSingle,  // title bar and a fixed border, no minimise or maximise button
 };
 
-enum class WindowPlacement { Manual, CenterScreen, FullScreen };
+// FullScreen covers the display. Desktop covers it too, as the desktop itself: a window
+// manager keeps it beneath every other window, undecorated and out of its task list and pager.
+enum class WindowPlacement { Manual, CenterScreen, FullScreen, Desktop };
 
 class FormObserver {
 public:

@@ -69,7 +69,7 @@ void Screen::buildSurface()
 {
     ui::Form& form = *m_form;
     form.setStyle(ui::WindowStyle::Borderless);
-    form.setPlacement(ui::WindowPlacement::FullScreen);
+    form.setPlacement(ui::WindowPlacement::Desktop);
     form.setShowInTaskbar(false);
     form.setClientSize(kScreenSize);
     form.surface().setBackColor(ui::colors::white);

@@ -22,14 +22,14 @@ std::vector<std::string> topToBottom(const ui::Control& container)
     return names;
 }
 
-TEST_F(ScreenLayout, BothScreensAreHiddenBorderlessFullScreenWindowsOfTheDisplaySize)
+TEST_F(ScreenLayout, BothScreensAreHiddenBorderlessDesktopWindowsOfTheDisplaySize)
 {
     for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
         SCOPED_TRACE(screenName(id));
         ui::Form& form = screen(id).form();
         EXPECT_EQ(form.name(), id == ScreenId::One ? "main" : "main2");
         EXPECT_EQ(form.style(), ui::WindowStyle::Borderless);
-        EXPECT_EQ(form.placement(), ui::WindowPlacement::FullScreen);
+        EXPECT_EQ(form.placement(), ui::WindowPlacement::Desktop);
         EXPECT_EQ(form.clientSize(), (ui::Size{15360, 11520}));
         EXPECT_EQ(form.surface().backColor(), ui::colors::white);
         EXPECT_FALSE(form.showInTaskbar());

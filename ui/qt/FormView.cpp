@@ -1,6 +1,7 @@
 #include "ui/qt/FormView.h"
 
 #include "ui/qt/ControlView.h"
+#include "ui/qt/DesktopWindow.h"
 #include "ui/qt/PaintedWidget.h"
 
 #include <QGuiApplication>
@@ -135,7 +136,11 @@ void FormView::applyWindow()
 {
     QWidget* w = m_window;
     const bool wasVisible = w->isVisible();
-    Qt::WindowFlags flags = m_form->showInTaskbar() ? Qt::Window : Qt::Tool;
+    const bool desktop = m_form->placement() == ui::WindowPlacement::Desktop;
+    // A tool window would be one more window above the desktop; the desktop is a plain one.
+    Qt::WindowFlags flags = m_form->showInTaskbar() || desktop ? Qt::Window : Qt::Tool;
+    if (desktop)
+        flags |= Qt::WindowStaysOnBottomHint;
     if (m_form->style() == ui::WindowStyle::Borderless)
         flags |= Qt::FramelessWindowHint;
     else
@@ -157,6 +162,7 @@ void FormView::applyWindow()
     const QSize size(ui::twipsToPixels(surface.width()), ui::twipsToPixels(surface.height()));
     switch (m_form->placement()) {
     case ui::WindowPlacement::FullScreen:
+    case ui::WindowPlacement::Desktop:
         w->setFixedSize(display.size());
         w->move(display.topLeft());
         break;
@@ -191,10 +197,18 @@ void FormView::applyVisibility()
     }
     if (m_form->isModal() != (w->windowModality() == Qt::ApplicationModal))
         w->setWindowModality(m_form->isModal() ? Qt::ApplicationModal : Qt::NonModal);
-    if (m_form->placement() == ui::WindowPlacement::FullScreen)
+    switch (m_form->placement()) {
+    case ui::WindowPlacement::FullScreen:
         w->showFullScreen();
-    else
+        break;
+    case ui::WindowPlacement::Desktop:
+        // Full-screen state would lift it above the programs started from it.
+        markAsDesktop(*w);
         w->show();
+        break;
+    default:
+        w->show();
+    }
     // A form that is shown comes to the front and takes the keyboard, as it does classically.
     w->raise();
     w->activateWindow();
