@@ -4,7 +4,8 @@
 # beneath every program, a clock that never takes the focus included, even after a click on
 # Mirel); the screen saver started from it shows above it; "Reboot Mirel" brings a new shell
 # and the session goes on; "shutdown Mirel" ends the session. On a display without a
-# 1024 × 768 mode Mirel runs in a nested 1024 × 768 server in the middle of it.
+# 1024 × 768 mode Mirel runs in a nested 1024 × 768 server in the middle of it, and `mirel`
+# typed there starts it in a 1024 × 768 window.
 #   session.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -54,16 +55,16 @@ session=$!
 e2e_track $session
 screen=$(e2e_wait_window main 60)
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
   sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || e2e_fail "openbox did not start: $(cat "$log")"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' >/dev/null || e2e_fail "openbox did not start: $(cat "$log")"
 wm=$(pgrep -x openbox -P "$session")
 sleep 1
-xprop -id "$screen" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DESKTOP' ||
+xprop -id "$screen" _NET_WM_WINDOW_TYPE | grep '= _NET_WM_WINDOW_TYPE_DESKTOP' >/dev/null ||
   e2e_fail "Screen 1 is not the desktop: $(xprop -id "$screen" _NET_WM_WINDOW_TYPE)"
 for state in SKIP_TASKBAR SKIP_PAGER; do
-  xprop -id "$screen" _NET_WM_STATE | grep -q "_NET_WM_STATE_$state" ||
+  xprop -id "$screen" _NET_WM_STATE | grep "_NET_WM_STATE_$state" >/dev/null ||
     e2e_fail "Screen 1 lacks $state: $(xprop -id "$screen" _NET_WM_STATE)"
 done
 eval "$(xdotool getwindowgeometry --shell "$screen")"
@@ -150,4 +151,15 @@ shutdown_choice 600
 e2e_wait_exit $session 20 || e2e_fail "the session still runs after shutdown Mirel in the nested server"
 DISPLAY=$outer
 ! xdotool search --name '^Mirel$' >/dev/null 2>&1 || e2e_fail "the nested server outlived the session"
+echo "session: on a display without the mode Mirel ran in a nested server in its middle"
+
+# `mirel` typed on a display of another size says why and offers the window; with no one to
+# answer (no terminal), it starts there.
+"$start" --folder "$folder" </dev/null >"$log" 2>&1 &
+e2e_track $!
+window=$(e2e_wait_window Mirel 30)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$WIDTH,$HEIGHT" == "1024,768" ]] || e2e_fail "the window is ${WIDTH}x$HEIGHT, not 1024x768"
+grep -q "this display is 1280x1024; Mirel runs only at 1024x768" "$log" ||
+  e2e_fail "mirel did not say why it starts in a window: $(cat "$log")"
 echo "session e2e: ok"
