@@ -7,9 +7,20 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace platform {
 
 DetachedSoundPlayer::DetachedSoundPlayer(std::string playerProgram) : m_player(std::move(playerProgram)) {}
+
+DetachedSoundPlayer::~DetachedSoundPlayer()
+{
+    // The last sound plays on: the exit chime outlives the shell.
+    if (m_playing >= 0)
+        close(m_playing);
+}
 
 std::string DetachedSoundPlayer::defaultPlayer() { return besideShell("mirelsound"); }
 
@@ -25,10 +36,15 @@ bool DetachedSoundPlayer::play(const std::string& path, int flags)
         player.setArguments({file.absoluteFilePath()});
         player.setStandardInputFile(QProcess::nullDevice());
     };
+    stopPlaying();
     if (flags & soundflags::async) {
         QProcess player;
         prepare(player);
-        return player.startDetached();
+        qint64 pid = 0;
+        if (!player.startDetached(&pid))
+            return false;
+        remember(pid);
+        return true;
     }
 
     auto* player = new QProcess;
@@ -52,6 +68,25 @@ bool DetachedSoundPlayer::play(const std::string& path, int flags)
     const bool played = player->exitStatus() == QProcess::NormalExit && player->exitCode() == 0;
     delete player;
     return played;
+}
+
+// Through syscall(): this C library's pidfd header lacks its C linkage for C++.
+void DetachedSoundPlayer::stopPlaying()
+{
+    if (m_playing < 0)
+        return;
+    // A player that has already ended makes this a no-op (ESRCH); the descriptor never reaches
+    // a process that merely got the same number later.
+    (void)syscall(SYS_pidfd_send_signal, m_playing, SIGTERM, nullptr, 0);
+    close(m_playing);
+    m_playing = -1;
+}
+
+void DetachedSoundPlayer::remember(qint64 pid)
+{
+    // The descriptor is taken right after the start; a player that ended in between has no
+    // descriptor, and there is nothing to stop later.
+    m_playing = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
 }
 
 } // namespace platform

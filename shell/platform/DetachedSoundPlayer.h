@@ -5,6 +5,9 @@
 // right after the call, as it does after the exit chime. Without async the call waits for the
 // player to finish (at most maxWaitMs), running a local event loop meanwhile.
 //
+// One sound at a time: a new sound ends the one still playing, so a second click on a sound
+// starts it again at once instead of playing it over itself.
+//
 // There is never a default or fallback sound: a path that is not a readable regular file is
 // silence and false, without starting anything. A file the player cannot play, a host without
 // audio output or a player that cannot be started are silence too; only a waiting call can
@@ -12,6 +15,8 @@
 #pragma once
 
 #include "shell/platform/HostServices.h"
+
+#include <QtGlobal>
 
 #include <string>
 
@@ -22,6 +27,9 @@ public:
     static constexpr int maxWaitMs = 10000;
 
     explicit DetachedSoundPlayer(std::string playerProgram = defaultPlayer());
+    ~DetachedSoundPlayer() override;
+    DetachedSoundPlayer(const DetachedSoundPlayer&) = delete;
+    DetachedSoundPlayer& operator=(const DetachedSoundPlayer&) = delete;
 
     bool play(const std::string& path, int flags) override;
 
@@ -29,7 +37,13 @@ public:
     static std::string defaultPlayer();
 
 private:
+    void stopPlaying();
+    void remember(qint64 pid);
+
     std::string m_player;
+    // The detached player of the last sound, as a process descriptor: it names that process
+    // only, even after it has ended and its number has gone to another one. -1 when none.
+    int m_playing = -1;
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -35,15 +36,31 @@ TEST(PosixHostNames, RealNamesUnderTheBufferRule)
     EXPECT_EQ(names.userName(user->size()), std::nullopt);
 }
 
-// A stand-in for the player program: it writes the file it was given to `heard`, then exits
-// with the given status.
-std::string writeStandInPlayer(const fakes::TempFolder& tmp, int status)
+// A stand-in for the player program: it writes the file it was given to `heard` (whole, by a
+// rename, so a reader never sees it half-written) and exits with `status`. With `seconds` it
+// plays that long instead, as one process whose number it leaves in `pid` beside `heard`.
+std::string writeStandInPlayer(const fakes::TempFolder& tmp, int status, int seconds = 0)
 {
     const std::string program = tmp.file("player");
-    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << tmp.file("heard") << "'\nexit "
-                           << status << "\n";
+    const std::string heard = tmp.file("heard");
+    std::ofstream script(program);
+    script << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << heard << ".$$'\n";
+    if (seconds > 0)
+        script << "echo $$ > '" << tmp.file("pid") << "'\n";
+    script << "mv '" << heard << ".$$' '" << heard << "'\n";
+    if (seconds > 0)
+        script << "exec sleep " << seconds << "\n";
+    script << "exit " << status << "\n";
+    script.close();
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     return program;
+}
+
+bool processRuns(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    return stat >> pidField >> name >> state && state != "Z";
 }
 
 std::string readWhenThere(const std::string& path)
@@ -74,6 +91,26 @@ TEST(DetachedSoundPlayer, AsyncStartsThePlayerAndReturnsAtOnce)
     platform::DetachedSoundPlayer player(writeStandInPlayer(tmp, 1));
     EXPECT_TRUE(player.play(tmp.file("a b.wav"), platform::soundflags::async));
     EXPECT_EQ(readWhenThere(tmp.file("heard")), tmp.file("a b.wav"));
+}
+
+TEST(DetachedSoundPlayer, ANewSoundEndsTheOneStillPlaying)
+{
+    fakes::TempFolder tmp;
+    std::ofstream(tmp.file("chime.wav")) << "RIFF";
+    platform::DetachedSoundPlayer player(writeStandInPlayer(tmp, 0, 60));
+    ASSERT_TRUE(player.play(tmp.file("chime.wav"), platform::soundflags::async));
+    ASSERT_EQ(readWhenThere(tmp.file("heard")), tmp.file("chime.wav"));
+
+    const pid_t first = std::atoi(readWhenThere(tmp.file("pid")).c_str());
+    ASSERT_NE(first, 0);
+    std::filesystem::remove(tmp.file("heard"));
+
+    ASSERT_TRUE(player.play(tmp.file("chime.wav"), platform::soundflags::async));
+    EXPECT_EQ(readWhenThere(tmp.file("heard")), tmp.file("chime.wav"));
+    for (int i = 0; i < 200 && processRuns(first); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    EXPECT_FALSE(processRuns(first)) << "the first sound still plays";
+    kill(std::atoi(readWhenThere(tmp.file("pid")).c_str()), SIGTERM);
 }
 
 TEST(DetachedSoundPlayer, WaitingReturnsWhetherThePlayerPlayedTheSound)
