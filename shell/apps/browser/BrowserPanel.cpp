@@ -1,5 +1,6 @@
 #include "shell/apps/browser/BrowserPanel.h"
 
+#include "shell/apps/DocumentFiles.h"
 #include "shell/desktop/Looks.h"
 #include "shell/documents/TextDocument.h"
 #include "shell/desktop/Screen.h"
@@ -137,11 +138,9 @@ void BrowserPanel::openAddressFile()
     const std::optional<std::string> chosen = chooseAddressFile(platform::DialogKind::Open, kOpenFilter);
     if (!chosen)
         return;
-    auto document = documents::readDocument(*chosen);
-    if (!document.ok()) {
-        m_screen.reportFailure(document.error().message);
+    const auto document = readDocumentOrReport(m_screen, *chosen);
+    if (!document)
         return;
-    }
     control("pri").setText(document->text);
     m_view.navigate(control("pri").text());
 }
@@ -152,10 +151,7 @@ void BrowserPanel::saveAddressFile()
     const std::optional<std::string> chosen = chooseAddressFile(platform::DialogKind::Save, kSaveFilter);
     if (!chosen)
         return;
-    const base::Status saved =
-        documents::saveDocument(*chosen, control("pri").text(), documents::newTextEncoding);
-    if (!saved)
-        m_screen.reportFailure(saved.error().message);
+    saveDocumentOrReport(m_screen, *chosen, control("pri").text(), documents::newTextEncoding);
 }
 
 // The address files' dialog starts in the program folder's url folder; the screen's dialog

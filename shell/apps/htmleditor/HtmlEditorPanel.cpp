@@ -1,5 +1,6 @@
 #include "shell/apps/htmleditor/HtmlEditorPanel.h"
 
+#include "shell/apps/DocumentFiles.h"
 #include "shell/desktop/Looks.h"
 #include "shell/documents/TextDocument.h"
 #include "shell/desktop/Screen.h"
@@ -64,11 +65,9 @@ void HtmlEditorPanel::openFile()
         m_screen.commonDialog().chooseFile(platform::DialogKind::Open, kFilter);
     if (!chosen)
         return;
-    auto document = documents::readDocument(*chosen);
-    if (!document.ok()) {
-        m_screen.reportFailure(document.error().message);
+    const auto document = readDocumentOrReport(m_screen, *chosen);
+    if (!document)
         return;
-    }
     control("epath").setText(*chosen);
     control("hted").setText(document->text);
     m_encoding = document->encoding;
@@ -83,10 +82,7 @@ void HtmlEditorPanel::saveFile()
         m_screen.commonDialog().chooseFile(platform::DialogKind::Save, kFilter);
     if (!chosen)
         return;
-    const base::Status saved =
-        documents::saveDocument(*chosen, control("hted").text(), m_encoding);
-    if (!saved)
-        m_screen.reportFailure(saved.error().message);
+    saveDocumentOrReport(m_screen, *chosen, control("hted").text(), m_encoding);
 }
 
 } // namespace apps

@@ -1,5 +1,6 @@
 #include "shell/apps/notepad/NotepadPanel.h"
 
+#include "shell/apps/DocumentFiles.h"
 #include "shell/desktop/Screen.h"
 #include "shell/desktop/SettingsLooks.h"
 #include "ui/ControlTable.h"
@@ -72,11 +73,9 @@ void NotepadPanel::openFile()
     if (!chosen)
         return;
     const std::string& path = *chosen;
-    auto document = documents::readDocument(path);
-    if (!document.ok()) {
-        m_screen.reportFailure(document.error().message);
+    const auto document = readDocumentOrReport(m_screen, path);
+    if (!document)
         return;
-    }
     if (!document->emptyFile)
         m_screen.control("ntpath").setCaption(path);
     m_screen.control("Text1").setText(document->text);
@@ -88,9 +87,7 @@ void NotepadPanel::saveFile()
     const std::optional<std::string> chosen = askForFile(platform::DialogKind::Save);
     if (!chosen)
         return;
-    const base::Status saved = documents::saveDocument(*chosen, m_screen.control("Text1").text(), m_encoding);
-    if (!saved)
-        m_screen.reportFailure(saved.error().message);
+    saveDocumentOrReport(m_screen, *chosen, m_screen.control("Text1").text(), m_encoding);
 }
 
 void NotepadPanel::print()

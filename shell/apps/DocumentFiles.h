@@ -1,0 +1,24 @@
+// The applications' way to read and save a person's document: through the document module,
+// with a file that cannot be read or written told to the person on their screen.
+#pragma once
+
+#include "shell/documents/TextDocument.h"
+
+#include <optional>
+#include <string>
+
+namespace desktop {
+class Screen;
+}
+
+namespace apps {
+
+// The document at path; nothing, after the reason has been reported, when it cannot be read.
+std::optional<documents::TextDocument> readDocumentOrReport(desktop::Screen& screen,
+                                                            const std::string& path);
+
+// Saves text at path in encoding; a save that fails is reported and leaves the old file.
+void saveDocumentOrReport(desktop::Screen& screen, const std::string& path, const std::string& text,
+                          documents::Encoding encoding);
+
+} // namespace apps
