@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The HTML editor in the installed shell on a real X server: a page opened through the real
-# dialog shows in the preview; an edit that is not saved leaves the preview on the stored page;
-# once saved, the preview shows the new page.
+# dialog shows in the preview; the preview reads the stored file, never the unsaved text (the
+# file is changed behind the editor's back while the text box holds another edit, and the
+# preview shows the file's change); once saved, the preview shows the new page.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -9,6 +10,7 @@ folder=$(e2e_install "$build")
 page="$E2E_WORK/page.htm"
 red=220,30,30
 green=30,160,40
+blue=40,60,200
 printf '<html><body style="background:rgb(%s)"></body></html>\r\n' "$red" >"$page"
 
 e2e_start_xvfb
@@ -25,15 +27,22 @@ preview_y=$(e2e_px $((ey + 5160 + 2000)))
 e2e_click $(e2e_centre 10080 4560 375 375)      # close the messenger, which lies above
 e2e_click $(e2e_centre 4920 10560 1935 375)     # glink3, "HTMLeditor"
 
-# Answers the real file dialog titled $1 with the path $2.
-answer_dialog() {
-  local dialog= _
-  for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [[ -n "$dialog" ]] && break
+# Waits for a visible window named $1 other than the window $2 (optional); sets $dialog to it.
+wait_dialog() {
+  local _
+  dialog=
+  for _ in $(seq 300); do
+    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1 || true)
+    [[ -n "$dialog" ]] && return 0
     sleep 0.1
   done
-  [[ -n "$dialog" ]] || { e2e_screenshot editor-no-dialog; e2e_fail "no '$1' dialog"; }
+  e2e_screenshot editor-no-dialog
+  e2e_fail "no '$1' window after 30 s"
+}
+
+# Answers the real file dialog titled $1 with the path $2; $dialog stays that dialog.
+answer_dialog() {
+  wait_dialog "$1"
   xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   e2e_type "$2"
@@ -44,25 +53,24 @@ e2e_click $(e2e_centre $((ex + 120)) $((ey + 480)) 1815 375)    # eopn
 answer_dialog Open "$page"
 e2e_wait_pixel editor-opened "$preview_x" "$preview_y" "$red" 60
 
-# Edit without saving: the preview still shows the stored page.
+# Edit without saving, while the file changes behind the editor's back: the preview shows the
+# file as stored (blue), not the unsaved text (green).
 e2e_click $(e2e_centre $((ex + 120)) $((ey + 960)) 9735 3735)   # hted
 xdotool key ctrl+a
 e2e_type "<html><body style=\"background:rgb($green)\"></body></html>"
+printf '<html><body style="background:rgb(%s)"></body></html>\r\n' "$blue" >"$page.new"
+mv "$page.new" "$page"
 e2e_click $(e2e_centre $((ex + 3960)) $((ey + 480)) 1815 375)   # eprev
-# Give a wrong preview (the unsaved text) time to show before checking that it does not.
-sleep 1
-e2e_wait_pixel editor-unsaved-preview "$preview_x" "$preview_y" "$red" 10
+e2e_wait_pixel editor-unsaved-preview "$preview_x" "$preview_y" "$blue" 30
 
 # Save over the file, then preview: the new page.
 e2e_click $(e2e_centre $((ex + 2040)) $((ey + 480)) 1815 375)   # esav
 answer_dialog 'Save As' "$page"
-# The dialog asks before it replaces a file: yes.
-for _ in $(seq 100); do
-  grep -q "$green" "$page" && break
-  xdotool key alt+y
-  sleep 0.2
-done
-grep -q "$green" "$page" || e2e_fail "the page was not saved: $(cat "$E2E_WORK/stderr.log")"
+# The dialog asks, in a window of its own name, before it replaces a file: yes.
+wait_dialog 'Save As' "$dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key alt+y
+e2e_wait_line "$page" "$green" 10
 e2e_click $(e2e_centre $((ex + 3960)) $((ey + 480)) 1815 375)   # eprev
 e2e_wait_pixel editor-saved-preview "$preview_x" "$preview_y" "$green" 30
 echo "html editor e2e: ok"
