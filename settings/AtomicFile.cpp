@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -58,10 +59,12 @@ std::string temporaryPrefix(const fs::path& target) { return "." + target.filena
 // does for a plain write.
 int createTemporary(const fs::path& target, std::string& name)
 {
-    static unsigned counter = 0;
+    // Shared by every thread that writes; each number is handed out once.
+    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned n = counter.fetch_add(1, std::memory_order_relaxed);
         name = (target.parent_path() /
-                (temporaryPrefix(target) + std::to_string(getpid()) + "-" + std::to_string(counter++)))
+                (temporaryPrefix(target) + std::to_string(getpid()) + "-" + std::to_string(n)))
                    .string();
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)

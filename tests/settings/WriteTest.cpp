@@ -1,3 +1,4 @@
+#include "settings/AtomicFile.h"
 #include "settings/Report.h"
 #include "settings/Settings.h"
 
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -227,6 +229,31 @@ TEST_F(WriteTest, NamedPipeInTheFilesPlaceIsRefusedWithoutWaiting)
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().message, "cannot write " + slotPath() + ": it is not a file");
     EXPECT_TRUE(fs::is_fifo(slotPath()));
+}
+
+// Writes from several threads at once each get a temporary file of their own: every write
+// succeeds, the file ends up holding one of them whole, and no temporary file stays behind.
+TEST_F(WriteTest, WritesFromSeveralThreadsAtOnceEachStayWhole)
+{
+    constexpr int kThreads = 4;
+    constexpr int kWrites = 50;
+    fs::create_directories(folder.path() + "/sys");
+    std::vector<std::string> records;
+    for (int t = 0; t < kThreads; ++t)
+        records.push_back("\"thread " + std::to_string(t) + "\",\"" + std::string(200 + t, 'x') + "\"\r\n");
+    std::vector<int> failures(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kWrites; ++i)
+                if (!settings::writeFileAtomically(slotPath(), records[t]).ok())
+                    ++failures[t];
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+    EXPECT_NE(std::find(records.begin(), records.end(), readBytes(slotPath())), records.end());
+    EXPECT_EQ(sysFolderEntries(), std::vector<std::string>{"sys4.misys"});
 }
 
 // The temporary files a killed write leaves: ".NAME.tmpPID-N" beside the file.
