@@ -316,10 +316,12 @@ void Control::setSteps(int smallChange, int largeChange)
     changed(Property::Scroll);
 }
 
-void Control::setItems(std::vector<std::string> items)
+void Control::setItems(std::vector<std::string> items) { setItems(std::move(items), -1); }
+
+void Control::setItems(std::vector<std::string> items, int selected)
 {
     m_items = std::move(items);
-    m_listIndex = -1;
+    m_listIndex = selected >= 0 && selected < static_cast<int>(m_items.size()) ? selected : -1;
     changed(Property::Items);
 }
 
@@ -399,6 +401,15 @@ bool Control::mouseUp(const MouseEvent& e)
         return false;
     if (onMouseUp)
         onMouseUp(e);
+    return true;
+}
+
+bool Control::dropDown()
+{
+    if (!reachable())
+        return false;
+    if (onDropDown)
+        onDropDown();
     return true;
 }
 

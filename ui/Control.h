@@ -163,6 +163,9 @@ public:
     // list and a list box; a new path raises it in a folder or file list (ui/FolderList.h).
     const std::vector<std::string>& items() const { return m_items; }
     void setItems(std::vector<std::string> items);
+    // New items with the entry `selected` marked, raising no Change: the same choice, shown
+    // again in a list read anew.
+    void setItems(std::vector<std::string> items, int selected);
     int listIndex() const { return m_listIndex; }
     void setListIndex(int index);
     const std::string& path() const { return m_path; }
@@ -178,6 +181,8 @@ public:
     std::function<void(KeyPressEvent&)> onKeyPress;
     std::function<void()> onChange;
     std::function<void()> onTimer;
+    // A drop-down list is about to show its entries.
+    std::function<void()> onDropDown;
 
     // --- events: what a person does, as the renderer or a test reports it ------------------
     // Each returns false, and runs nothing, when a person could not reach the control: it or
@@ -187,6 +192,7 @@ public:
     bool mouseDown(const MouseEvent& e);
     bool mouseMove(const MouseEvent& e);
     bool mouseUp(const MouseEvent& e);
+    bool dropDown();
     // Returns the key after the handlers: 0 when a handler swallowed it.
     int keyDown(int keyCode, int shift = 0);
     char32_t keyPress(char32_t character);

@@ -333,5 +333,31 @@ TEST_P(PictureViewerTest, FolderAndDriveChangesCarryTheFileListAlong)
     EXPECT_EQ(c("File1").items(), (std::vector<std::string>{"sea.gif"}));
 }
 
+TEST_P(PictureViewerTest, ADiskPluggedInOrTakenOutShowsWhenTheDriveListDropsDown)
+{
+    ui::Control& drive = c("Drive1");
+    fake.files.addVolume("/media/ann/STICK", "STICK");
+    fake.files.addFiles("/media/ann/STICK", {"holiday.jpg"});
+    ASSERT_TRUE(drive.dropDown());
+    EXPECT_EQ(drive.items(), (std::vector<std::string>{"/", "/media/ann/CARD [CARD]",
+                                                       "/media/ann/EMPTY", "/media/ann/STICK [STICK]"}));
+    EXPECT_EQ(drive.listIndex(), 0);
+    EXPECT_EQ(c("Dir1").path(), "/home/ann") << "reading the volumes again moves nothing";
+
+    mark("Drive1", "/media/ann/STICK [STICK]");
+    EXPECT_EQ(c("Dir1").path(), "/media/ann/STICK");
+    EXPECT_EQ(c("File1").items(), (std::vector<std::string>{"holiday.jpg"}));
+
+    // The stick taken out while it is shown: its entry goes and the lists go back to the root
+    // volume, where they were before.
+    fake.files.removeVolume("/media/ann/STICK");
+    ASSERT_TRUE(drive.dropDown());
+    EXPECT_EQ(drive.items(),
+              (std::vector<std::string>{"/", "/media/ann/CARD [CARD]", "/media/ann/EMPTY"}));
+    EXPECT_EQ(drive.listIndex(), 0);
+    EXPECT_EQ(c("Dir1").path(), "/home/ann");
+    EXPECT_EQ(c("File1").path(), "/home/ann");
+}
+
 } // namespace
 } // namespace desktop::testing

@@ -1,5 +1,7 @@
 #include "tests/support/FakeFileSystem.h"
 
+#include <algorithm>
+
 namespace fakes {
 
 void FakeFileSystem::addFolder(const std::string& path)
@@ -29,6 +31,14 @@ void FakeFileSystem::addVolume(const std::string& root, const std::string& label
 {
     addFolder(root);
     m_volumes.push_back({root, label});
+}
+
+void FakeFileSystem::removeVolume(const std::string& root)
+{
+    m_volumes.erase(std::remove_if(m_volumes.begin(), m_volumes.end(),
+                                   [&](const ui::Volume& v) { return v.root == root; }),
+                    m_volumes.end());
+    makeUnreadable(root);
 }
 
 void FakeFileSystem::setCurrentFolder(std::string path)

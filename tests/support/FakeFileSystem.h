@@ -20,6 +20,8 @@ public:
     void addFiles(const std::string& folder, const std::vector<std::string>& names);
     // A volume mounted at `root` (which becomes a folder).
     void addVolume(const std::string& root, const std::string& label = {});
+    // The volume at `root` is taken out: no longer listed, and its folders cannot be read.
+    void removeVolume(const std::string& root);
     // Reading the folder (and entering it) fails, as for a drive with no medium.
     void makeUnreadable(const std::string& path) { m_unreadable.insert(path); }
     void setCurrentFolder(std::string path);

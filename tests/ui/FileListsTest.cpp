@@ -177,6 +177,31 @@ TEST_F(FileListsTest, DriveListNamesVolumesAndFolderListKeepsEachVolumesFolder)
     EXPECT_EQ(second.drive(), "/media/ann/STICK");
 }
 
+TEST_F(FileListsTest, DriveListReadAgainKeepsItsChoiceWithoutAChange)
+{
+    files.addVolume("/media/ann/A");
+    files.addVolume("/media/ann/B");
+    ui::Control& drive = add(ui::ControlKind::DriveList, "Drive1");
+    ui::DriveList drives(drive, files);
+    drive.setListIndex(2);
+    int changes = 0;
+    drive.onChange = [&] { ++changes; };
+
+    ASSERT_TRUE(drive.dropDown());  // nothing new: nothing changes
+    files.removeVolume("/media/ann/A");
+    ASSERT_TRUE(drive.dropDown());
+    EXPECT_EQ(drive.items(), (Names{"/", "/media/ann/B"}));
+    EXPECT_EQ(drives.drive(), "/media/ann/B");
+    EXPECT_EQ(changes, 0);
+
+    // The chosen volume gone: the root is chosen, a Change.
+    files.removeVolume("/media/ann/B");
+    ASSERT_TRUE(drive.dropDown());
+    EXPECT_EQ(drive.items(), (Names{"/"}));
+    EXPECT_EQ(drives.drive(), "/");
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(PathHelpers, JoinParentAndVolume)
 {
     EXPECT_EQ(ui::joinPath("/", "a.bmp"), "/a.bmp");

@@ -120,7 +120,12 @@ void ControlView::createWidget(QWidget* parentWidget)
         w = list;
         break;
     }
-    case WidgetType::Combo: w = new QComboBox(parentWidget); break;
+    case WidgetType::Combo:
+        w = new DropDownCombo(parentWidget, [this] {
+            if (m_control)
+                m_control->dropDown();
+        });
+        break;
     }
     w->setObjectName(QString::fromStdString(m_control->name()));
     if (m_control->kind() == ControlKind::Line)

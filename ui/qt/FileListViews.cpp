@@ -89,6 +89,12 @@ void fillComboBox(QComboBox& combo, const ui::Control& control)
     combo.setCurrentIndex(control.listIndex());
 }
 
+void DropDownCombo::showPopup()
+{
+    m_beforeDropDown();
+    QComboBox::showPopup();
+}
+
 void IndentDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const
 {

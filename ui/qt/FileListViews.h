@@ -6,9 +6,11 @@
 
 #include "ui/Control.h"
 
+#include <QComboBox>
 #include <QStyledItemDelegate>
 
-class QComboBox;
+#include <functional>
+
 class QListWidget;
 
 namespace ui::qt {
@@ -17,6 +19,20 @@ namespace ui::qt {
 // what it shows differs, and marks the control's selected entry.
 void fillListWidget(QListWidget& list, const ui::Control& control);
 void fillComboBox(QComboBox& combo, const ui::Control& control);
+
+// A drop-down list that lets its control read its entries anew just before they show (a drive
+// list finds a disk plugged in meanwhile); by the mouse and by the keyboard alike.
+class DropDownCombo final : public QComboBox {
+public:
+    DropDownCombo(QWidget* parent, std::function<void()> beforeDropDown)
+        : QComboBox(parent), m_beforeDropDown(std::move(beforeDropDown))
+    {
+    }
+    void showPopup() override;
+
+private:
+    std::function<void()> m_beforeDropDown;
+};
 
 // Paints a folder list entry moved right by its depth (Qt::UserRole).
 class IndentDelegate final : public QStyledItemDelegate {

@@ -7,6 +7,8 @@
 #include "ui/qt/Pictures.h"
 #include "ui/qt/Renderer.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -453,6 +455,23 @@ TEST_F(RendererTest, ListsAndScrollBarsReportTheUsersChoice)
     EXPECT_EQ(scroll.value(), bar->value());
     EXPECT_NE(scroll.value(), -300);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RendererTest, ADriveListReadsItsEntriesAgainBeforeTheyDropDown)
+{
+    ui::Control& drive = form->add(ControlKind::DriveList, "Drive1");
+    drive.setRect({1500, 1500, 3000, 315});
+    drive.setItems({"/"}, 0);
+    drive.onDropDown = [&] { drive.setItems({"/", "/media/stick"}, 0); };
+    auto* combo = qobject_cast<QComboBox*>(widget(drive));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 1);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    combo->hidePopup();
 }
 
 TEST_F(RendererTest, FolderListIndentsItsEntriesAndEntersOnDoubleClick)
