@@ -16,9 +16,9 @@ std::optional<documents::TextDocument> readDocumentOrReport(desktop::Screen& scr
 }
 
 void saveDocumentOrReport(desktop::Screen& screen, const std::string& path, const std::string& text,
-                          documents::Encoding encoding)
+                          const documents::Format& format)
 {
-    const base::Status saved = documents::saveDocument(path, text, encoding);
+    const base::Status saved = documents::saveDocument(path, text, format);
     if (!saved)
         screen.reportFailure(saved.error().message);
 }

@@ -17,8 +17,8 @@ namespace apps {
 std::optional<documents::TextDocument> readDocumentOrReport(desktop::Screen& screen,
                                                             const std::string& path);
 
-// Saves text at path in encoding; a save that fails is reported and leaves the old file.
+// Saves text at path in format; a save that fails is reported and leaves the old file.
 void saveDocumentOrReport(desktop::Screen& screen, const std::string& path, const std::string& text,
-                          documents::Encoding encoding);
+                          const documents::Format& format);
 
 } // namespace apps

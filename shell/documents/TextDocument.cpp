@@ -59,6 +59,28 @@ base::Result<std::string> readBytes(const std::string& path)
     return bytes;
 }
 
+// Lf when every line break in bytes is a lone LF, the CR LF a save puts at the very end aside.
+// CR and LF are single bytes in UTF-8 and CP932 alike, never part of another character.
+LineEnds lineEndsOf(std::string_view bytes)
+{
+    if (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == kLineEnd)
+        bytes.remove_suffix(2);
+    const bool lfOnly = bytes.find('\n') != std::string_view::npos
+                        && bytes.find('\r') == std::string_view::npos;
+    return lfOnly ? LineEnds::Lf : LineEnds::CrLf;
+}
+
+// text with each CR LF written as LF.
+std::string withLfBreaks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    return out;
+}
+
 } // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text)
@@ -94,15 +116,16 @@ base::Result<TextDocument> decodeDocument(std::string_view bytes)
 {
     TextDocument document;
     document.emptyFile = bytes.empty();
+    document.format.lineEnds = lineEndsOf(bytes);
     if (!settings::firstInvalidUtf8(bytes)) {
-        document.encoding = Encoding::Utf8;
+        document.format.encoding = Encoding::Utf8;
         document.text = joinedLines(bytes);
         return document;
     }
     auto text = settings::fromCp932(bytes);
     if (!text.ok())
         return base::Error{"it is not UTF-8 text, and it " + text.error().message};
-    document.encoding = Encoding::Cp932;
+    document.format.encoding = Encoding::Cp932;
     document.text = joinedLines(text.value());
     return document;
 }
@@ -118,11 +141,11 @@ base::Result<TextDocument> readDocument(const std::string& path)
     return document;
 }
 
-base::Result<std::string> encodeDocument(std::string_view text, Encoding encoding)
+base::Result<std::string> encodeDocument(std::string_view text, const Format& format)
 {
-    std::string utf8(text);
+    std::string utf8 = format.lineEnds == LineEnds::Lf ? withLfBreaks(text) : std::string(text);
     utf8 += kLineEnd;
-    if (encoding == Encoding::Cp932) {
+    if (format.encoding == Encoding::Cp932) {
         auto bytes = settings::toCp932(utf8);
         if (!bytes.ok())
             return base::Error{bytes.error().message + ", and the file is CP932 text"};
@@ -133,9 +156,9 @@ base::Result<std::string> encodeDocument(std::string_view text, Encoding encodin
     return utf8;
 }
 
-base::Status saveDocument(const std::string& path, std::string_view text, Encoding encoding)
+base::Status saveDocument(const std::string& path, std::string_view text, const Format& format)
 {
-    auto bytes = encodeDocument(text, encoding);
+    auto bytes = encodeDocument(text, format);
     if (!bytes.ok())
         return failure("save", path, bytes.error().message + "; nothing was written");
     return settings::writeFileAtomically(path, bytes.value());

@@ -10,7 +10,10 @@
 //
 // Lines: a line ends at CR LF or at a lone CR; a lone LF stays inside its line. Reading joins
 // the lines with CR LF and puts none after the last one; saving writes the text and one CR LF.
-// So a saved text reads back exactly as it was.
+// So a saved text reads back exactly as it was. A file whose line breaks are all lone LFs, the
+// usual way on this host, keeps them: a text box shows every break alike and hands each back
+// as CR LF once the person types, so a save of such a file writes every CR LF of the text as
+// LF again, and one character typed does not change every line end of the file.
 //
 // Saving is atomic: the bytes go to a temporary file beside the target, which then replaces it,
 // so a failed save leaves the old file as it was.
@@ -34,9 +37,19 @@ inline constexpr Encoding newTextEncoding = Encoding::Utf8;
 // text in one text box.
 inline constexpr std::size_t maxDocumentSize = 32 * 1024 * 1024;
 
+// How the breaks between lines go to disk. Lf: the file's breaks were all lone LFs (the one
+// CR LF a save puts after the text aside); CrLf: any other file, and a new text.
+enum class LineEnds { CrLf, Lf };
+
+// How a document goes back to disk: in the encoding and with the line ends it came in.
+struct Format {
+    Encoding encoding = newTextEncoding;
+    LineEnds lineEnds = LineEnds::CrLf;
+};
+
 struct TextDocument {
     std::string text;           // UTF-8, lines joined by CR LF, none after the last line
-    Encoding encoding = newTextEncoding;
+    Format format;              // how the file came in, which a save keeps
     bool emptyFile = true;      // the file held no bytes at all
 };
 
@@ -55,11 +68,12 @@ base::Result<TextDocument> decodeDocument(std::string_view bytes);
 // folder, too large, neither UTF-8 nor CP932).
 base::Result<TextDocument> readDocument(const std::string& path);
 
-// The bytes a save of text writes in encoding: the text, then CR LF.
-base::Result<std::string> encodeDocument(std::string_view text, Encoding encoding);
+// The bytes a save of text writes in format: the text (its CR LFs as LF for LF line ends),
+// then CR LF.
+base::Result<std::string> encodeDocument(std::string_view text, const Format& format);
 
-// Replaces the file at path with text and one CR LF, in encoding, whole or not at all. The
+// Replaces the file at path with text and one CR LF, in format, whole or not at all. The
 // error names the path and the reason; the old file is then as it was.
-base::Status saveDocument(const std::string& path, std::string_view text, Encoding encoding);
+base::Status saveDocument(const std::string& path, std::string_view text, const Format& format);
 
 } // namespace documents

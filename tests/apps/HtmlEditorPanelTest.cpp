@@ -134,7 +134,7 @@ TEST_F(HtmlEditor, ACancelOrAFailedReadOrWriteChangesNothingAndFailuresAreReport
     EXPECT_EQ(readBytes(file), "stored\r\n");
 }
 
-TEST_F(HtmlEditor, AFileInCp932IsSavedBackInCp932)
+TEST_F(HtmlEditor, AFileIsSavedBackInItsEncodingAndWithItsLineEnds)
 {
     const std::string file = files.file("sjis.htm");
     writeBytes(file, "\x83\x5c\x83\x74\x83\x67\r\n");  // "ソフト"
@@ -142,6 +142,14 @@ TEST_F(HtmlEditor, AFileInCp932IsSavedBackInCp932)
     EXPECT_EQ(c("hted").text(), "ソフト");
     save(file);
     EXPECT_EQ(readBytes(file), "\x83\x5c\x83\x74\x83\x67\r\n");
+
+    // A page with LF line ends, edited in the box (which hands its breaks back as CR LF).
+    const std::string page = files.file("page.htm");
+    writeBytes(page, "<p>\n</p>\n");
+    open(page);
+    ASSERT_TRUE(c("hted").type("<p>\r\nhi</p>\r\n"));
+    save(page);
+    EXPECT_EQ(readBytes(page), "<p>\nhi</p>\n\r\n");
 }
 
 TEST_F(HtmlEditor, EachScreenHasItsOwnTextPathAndPreview)

@@ -175,6 +175,25 @@ TEST_F(Notepad, ACp932TextGoesBackAsCp932AndAnUnencodableCharacterStopsTheSave)
     EXPECT_EQ(text().text(), "ソ表\r\nline 😀") << "the text stays to be saved elsewhere";
 }
 
+// The text box hands every line break back as CR LF once the person types; a file whose
+// breaks were lone LFs still gets LFs, and only the line end after the text is CR LF.
+TEST_F(Notepad, AnLfFileEditedByOneCharacterKeepsItsLineEndsAndNewTextGetsCrLf)
+{
+    const std::string file = files.file("unix.txt");
+    writeBytes(file, "one\ntwo\nthree\n");
+    open(ScreenId::One, file);
+    ASSERT_EQ(text().text(), "one\ntwo\nthree\n");
+    ASSERT_TRUE(text().type("one\r\ntwo!\r\nthree\r\n"));
+    save(ScreenId::One, file);
+    EXPECT_EQ(readBytes(file), "one\ntwo!\nthree\n\r\n");
+
+    ASSERT_TRUE(one().control("nw").click());
+    ASSERT_TRUE(text().type("new\r\ntext"));
+    const std::string fresh = files.file("fresh.txt");
+    save(ScreenId::One, fresh);
+    EXPECT_EQ(readBytes(fresh), "new\r\ntext\r\n");
+}
+
 TEST_F(Notepad, FontDialogAppliesFaceAndColourButNotTheEffectsAndPreselectsBlack)
 {
     text().setForeColor(ui::Color::rgb(0x00FF00));

@@ -82,12 +82,54 @@ TEST(DocumentEncoding, ValidUtf8IsUtf8AnythingElseCp932AndSavesBackUnchanged)
         writeBytes(path, c.bytes);
         auto document = readDocument(path);
         ASSERT_TRUE(document.ok()) << document.error().message;
-        EXPECT_EQ(document->encoding, c.encoding);
+        EXPECT_EQ(document->format.encoding, c.encoding);
         EXPECT_EQ(document->text, c.text);
 
         const std::string copy = folder.file("copy.txt");
-        ASSERT_TRUE(saveDocument(copy, document->text, document->encoding).ok());
+        ASSERT_TRUE(saveDocument(copy, document->text, document->format).ok());
         EXPECT_EQ(readBytes(copy), c.bytes);
+    }
+}
+
+struct LineEndsCase {
+    const char* what;
+    std::string bytes;
+    LineEnds lineEnds;
+    std::string typed;  // the text as a text box hands it back once the person typed
+    std::string saved;
+};
+
+// A text box hands every line break back as CR LF; a file whose breaks were lone LFs gets
+// them back as LF, and keeps them across the next open and save.
+TEST(DocumentLineEnds, AFileOfLoneLfBreaksIsSavedWithLfBreaksAndEveryOtherWithCrLf)
+{
+    const LineEndsCase cases[] = {
+        {"LF breaks", "a\nb\nc\n", LineEnds::Lf, "a\r\nb\r\nxc\r\n", "a\nb\nxc\n\r\n"},
+        {"LF breaks and a saved CR LF", "a\nb\n\r\n", LineEnds::Lf, "a\r\nb\r\nc\r\n", "a\nb\nc\n\r\n"},
+        {"LF breaks, none at the end", "a\nb", LineEnds::Lf, "a\r\nbc", "a\nbc\r\n"},
+        {"CP932 with LF breaks", "\x83\x5C\n\x95\x5C", LineEnds::Lf, "ソ\r\n表x", "\x83\x5C\n\x95\x5Cx\r\n"},
+        {"CR LF breaks", "a\r\nb\r\n", LineEnds::CrLf, "a\r\nbc", "a\r\nbc\r\n"},
+        {"mixed breaks", "a\r\nb\nc", LineEnds::CrLf, "a\r\nb\r\nc", "a\r\nb\r\nc\r\n"},
+        {"lone CR breaks", "a\rb", LineEnds::CrLf, "a\r\nbc", "a\r\nbc\r\n"},
+        {"one line", "abc", LineEnds::CrLf, "ab\r\nc", "ab\r\nc\r\n"},
+        {"empty", "", LineEnds::CrLf, "x", "x\r\n"},
+    };
+    fakes::TempFolder folder;
+    for (const LineEndsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.file("doc.txt");
+        writeBytes(path, c.bytes);
+        auto document = readDocument(path);
+        ASSERT_TRUE(document.ok()) << document.error().message;
+        EXPECT_EQ(document->format.lineEnds, c.lineEnds);
+        ASSERT_TRUE(saveDocument(path, c.typed, document->format).ok());
+        EXPECT_EQ(readBytes(path), c.saved);
+
+        auto again = readDocument(path);
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(again->format.lineEnds, c.lineEnds);
+        ASSERT_TRUE(saveDocument(path, again->text, again->format).ok());
+        EXPECT_EQ(readBytes(path), c.saved) << "an unchanged text is saved back as it was";
     }
 }
 
@@ -107,7 +149,7 @@ TEST(DocumentSave, NewTextIsUtf8WithOneCrLf)
 {
     fakes::TempFolder folder;
     const std::string path = folder.file("new.txt");
-    ASSERT_TRUE(saveDocument(path, "a\r\nソ\r\nc", newTextEncoding).ok());
+    ASSERT_TRUE(saveDocument(path, "a\r\nソ\r\nc", Format{}).ok());
     EXPECT_EQ(readBytes(path), "a\r\nソ\r\nc\r\n");
     auto back = readDocument(path);
     ASSERT_TRUE(back.ok());
@@ -123,7 +165,7 @@ TEST(DocumentSave, CharacterTheEncodingCannotHoldStopsTheSaveAndKeepsTheOldFile)
 
     for (const char* text : {"ソ😀", "¥100"}) {
         SCOPED_TRACE(text);
-        const base::Status saved = saveDocument(path, text, Encoding::Cp932);
+        const base::Status saved = saveDocument(path, text, Format{Encoding::Cp932});
         ASSERT_FALSE(saved.ok());
         const std::string& message = saved.error().message;
         EXPECT_NE(message.find(path), std::string::npos) << message;
@@ -133,7 +175,7 @@ TEST(DocumentSave, CharacterTheEncodingCannotHoldStopsTheSaveAndKeepsTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
     // The same text goes to a UTF-8 document whole.
-    ASSERT_TRUE(saveDocument(path, "ソ😀", Encoding::Utf8).ok());
+    ASSERT_TRUE(saveDocument(path, "ソ😀", Format{Encoding::Utf8}).ok());
     EXPECT_EQ(readBytes(path), "ソ😀\r\n");
 }
 

@@ -151,7 +151,7 @@ void BrowserPanel::saveAddressFile()
     const std::optional<std::string> chosen = chooseAddressFile(platform::DialogKind::Save, kSaveFilter);
     if (!chosen)
         return;
-    saveDocumentOrReport(m_screen, *chosen, control("pri").text(), documents::newTextEncoding);
+    saveDocumentOrReport(m_screen, *chosen, control("pri").text(), documents::Format{});
 }
 
 // The address files' dialog starts in the program folder's url folder; the screen's dialog

@@ -70,7 +70,7 @@ void HtmlEditorPanel::openFile()
         return;
     control("epath").setText(*chosen);
     control("hted").setText(document->text);
-    m_encoding = document->encoding;
+    m_format = document->format;
     preview();
 }
 
@@ -82,7 +82,7 @@ void HtmlEditorPanel::saveFile()
         m_screen.commonDialog().chooseFile(platform::DialogKind::Save, kFilter);
     if (!chosen)
         return;
-    saveDocumentOrReport(m_screen, *chosen, control("hted").text(), m_encoding);
+    saveDocumentOrReport(m_screen, *chosen, control("hted").text(), m_format);
 }
 
 } // namespace apps

@@ -39,8 +39,8 @@ private:
 
     desktop::Screen& m_screen;
     PanelWebView m_view;
-    // The encoding of the file last opened, which a save keeps.
-    documents::Encoding m_encoding = documents::newTextEncoding;
+    // How the file last opened came in (encoding, line ends), which a save keeps.
+    documents::Format m_format;
 };
 
 } // namespace apps

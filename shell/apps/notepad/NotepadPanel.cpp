@@ -59,7 +59,7 @@ void NotepadPanel::newText()
 {
     m_screen.control("Text1").setText({});
     m_screen.control("ntpath").setCaption(kNewTextCaption);
-    m_encoding = documents::newTextEncoding;
+    m_format = documents::Format{};
 }
 
 std::optional<std::string> NotepadPanel::askForFile(platform::DialogKind kind)
@@ -79,7 +79,7 @@ void NotepadPanel::openFile()
     if (!document->emptyFile)
         m_screen.control("ntpath").setCaption(path);
     m_screen.control("Text1").setText(document->text);
-    m_encoding = document->encoding;
+    m_format = document->format;
 }
 
 void NotepadPanel::saveFile()
@@ -87,7 +87,7 @@ void NotepadPanel::saveFile()
     const std::optional<std::string> chosen = askForFile(platform::DialogKind::Save);
     if (!chosen)
         return;
-    saveDocumentOrReport(m_screen, *chosen, m_screen.control("Text1").text(), m_encoding);
+    saveDocumentOrReport(m_screen, *chosen, m_screen.control("Text1").text(), m_format);
 }
 
 void NotepadPanel::print()

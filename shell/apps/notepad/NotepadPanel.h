@@ -2,7 +2,7 @@
 // path label `ntpath` above it and the buttons "new", "open", "save", "print" and "font" below.
 // Each screen has its own; the two never share text, font or path. Dialogs go through the
 // screen's common dialog, printing through the printer service, files through the document
-// module (which keeps the encoding a file came in). The panel's frame, title and close box
+// module (which keeps the encoding and line ends a file came in). The panel's frame, title and close box
 // belong to the screen.
 //
 // Cancelling a dialog ends its operation with nothing changed and nothing said. A failure a
@@ -32,8 +32,8 @@ public:
     void newText();
     // Asks for a file and shows its text; an empty file leaves the path label as it was.
     void openFile();
-    // Asks for a name and writes the text there with one CR LF after it, in the encoding the
-    // text came in. The path label does not change.
+    // Asks for a name and writes the text there with one CR LF after it, in the encoding and
+    // with the line ends the text came in. The path label does not change.
     void saveFile();
     // Asks for a printer and prints the text in the text box's font, without its colour.
     void print();
@@ -41,9 +41,9 @@ public:
     // bold, italic and colour; underline and strike-out are not applied.
     void chooseFont();
 
-    // The encoding the next save writes: the one the last opened file came in, or the new
-    // text encoding after "new" or at start.
-    documents::Encoding encoding() const { return m_encoding; }
+    // How the next save writes: as the last opened file came in, or as a new text after "new"
+    // or at start.
+    const documents::Format& format() const { return m_format; }
 
 private:
     void build();
@@ -53,7 +53,7 @@ private:
     std::optional<std::string> askForFile(platform::DialogKind kind);
 
     desktop::Screen& m_screen;
-    documents::Encoding m_encoding = documents::newTextEncoding;
+    documents::Format m_format;
 };
 
 } // namespace apps
