@@ -2,8 +2,9 @@
 # The notepad and the messenger in the installed shell, by the mouse and the keyboard as a person
 # uses them: a text typed into the notepad is saved through the real file dialog (the name typed
 # into it), "new" empties the box, and opening the file brings the text back (saved once more to
-# show what the box holds); then a message of two lines with a double quote is left in the
-# messenger, "Reboot Mirel" restarts the shell, and the messenger shows the message at the start.
+# show what the box holds), and a file with LF line ends keeps them when edited and saved; then
+# a message of two lines with a double quote is left in the messenger, "Reboot Mirel" restarts
+# the shell, and the messenger shows the message at the start.
 #   notepad.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -78,6 +79,19 @@ e2e_click $(button 3480)
 answer_file_dialog 'Save' "$notes/again.txt" save-again-dialog
 wait_file "$notes/again.txt"
 e2e_expect_bytes "$notes/again.txt" 'first line\r\nsecond, line\r\n'
+
+# A file with LF line ends, one character typed at its start and saved: its lines still end in
+# LF (the save puts its one CR LF after the text).
+printf 'one\ntwo\nthree\n' >"$notes/unix.txt"
+e2e_click $(button 1800)
+answer_file_dialog 'Open' "$notes/unix.txt" open-unix-dialog
+e2e_click "${text_spot[@]}"
+xdotool key ctrl+Home
+e2e_type "X"
+e2e_click $(button 3480)
+answer_file_dialog 'Save' "$notes/unix-edited.txt" save-unix-dialog
+wait_file "$notes/unix-edited.txt"
+e2e_expect_bytes "$notes/unix-edited.txt" 'Xone\ntwo\nthree\n\r\n'
 e2e_click $(centre $((3720 + 8040)) 3000 375 375)      # clsmint
 
 # --- the messenger ------------------------------------------------------------------------------
