@@ -22,11 +22,9 @@ base::Status DetachedProgramStarter::start(const std::string& commandLine)
     QStringList arguments;
     for (const std::string& a : command->arguments)
         arguments << QString::fromStdString(a);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // What the shell set for its own Qt (no GL, no web-engine sandbox as root) is no setting
     // of the person's, and would change how their programs draw or how safe their browser is.
-    for (const QString& name : ui::qt::Runtime::variablesSetForQt())
-        environment.remove(name);
+    QProcessEnvironment environment = ui::qt::Runtime::environmentForPrograms();
     environment.insert(QString::fromLatin1(shellPidVariable),
                        QString::number(QCoreApplication::applicationPid()));
 

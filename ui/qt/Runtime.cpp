@@ -6,22 +6,29 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 namespace ui::qt {
 
 namespace {
 
-QStringList& variablesSet()
+struct SetVariable {
+    QString name;
+    bool wasSet;  // by the person, to the empty text
+};
+
+std::vector<SetVariable>& variablesSet()
 {
-    static QStringList names;
-    return names;
+    static std::vector<SetVariable> set;
+    return set;
 }
 
 void setDefault(const char* name, const char* value)
 {
     if (!qEnvironmentVariableIsEmpty(name))
         return;
+    variablesSet().push_back({QString::fromLatin1(name), qEnvironmentVariableIsSet(name)});
     qputenv(name, value);
-    variablesSet() << QString::fromLatin1(name);
 }
 
 } // namespace
@@ -52,7 +59,17 @@ Runtime::Runtime(int& argc, char** argv)
 
 Runtime::~Runtime() = default;
 
-const QStringList& Runtime::variablesSetForQt() { return variablesSet(); }
+QProcessEnvironment Runtime::environmentForPrograms()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const SetVariable& variable : variablesSet()) {
+        if (variable.wasSet)
+            environment.insert(variable.name, QString());
+        else
+            environment.remove(variable.name);
+    }
+    return environment;
+}
 
 int Runtime::exec() { return QApplication::exec(); }
 

@@ -13,7 +13,7 @@
 // black at 16 bits per pixel), no web-engine sandbox when running as root (it refuses to
 // start otherwise), no high-DPI scaling (layouts are in pixels of a 1024 × 768 display), and
 // what loading the web engine later needs (docs/browser.md). Programs the shell starts should
-// not inherit these: variablesSetForQt() names the ones the runtime set itself.
+// not inherit these: environmentForPrograms() gives the environment as the person had it.
 #pragma once
 
 #include "ui/Application.h"
@@ -21,6 +21,7 @@
 #include "ui/qt/Renderer.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 namespace ui::qt {
 
@@ -42,9 +43,10 @@ public:
     // call returns; exec() returns when the current handler does.
     static void quitNow(int exitCode = 0);
 
-    // The environment variables the runtime set for this program's Qt (those the person had
-    // set already are left alone and not listed).
-    static const QStringList& variablesSetForQt();
+    // This process's environment with every variable the runtime set for its Qt back as the
+    // person had it: unset, or set but empty (which Qt reads as unset, so the runtime put its
+    // own value there). A variable the person had set to a value is never touched.
+    static QProcessEnvironment environmentForPrograms();
 
 private:
     struct Environment {
