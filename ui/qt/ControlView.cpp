@@ -41,18 +41,26 @@ private:
 
 } // namespace
 
-ControlView::ControlView(Renderer& renderer, ui::Control& control, QWidget* parentWidget,
-                         QWidget* surfaceWindow)
+ControlView::ControlView(Renderer& renderer, ui::Control& control, QWidget* surfaceWindow)
     : m_renderer(renderer), m_control(&control)
 {
-    if (surfaceWindow) {
-        m_type = WidgetType::Painted;
-        m_widget = surfaceWindow;
-        watch(surfaceWindow);
-    } else {
-        createWidget(parentWidget);
-    }
+    if (!surfaceWindow)
+        return;
+    m_type = WidgetType::Painted;
+    m_widget = surfaceWindow;
+    m_made = true;
+    watch(surfaceWindow);
     syncAll();
+}
+
+void ControlView::make(QWidget* parentWidget)
+{
+    if (m_made || !m_control)
+        return;
+    m_made = true;
+    createWidget(parentWidget);
+    if (m_widget)
+        syncAll();
 }
 
 ControlView::~ControlView()

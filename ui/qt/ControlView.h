@@ -20,14 +20,17 @@ class Renderer;
 
 class ControlView final : public QObject {
 public:
-    // parentWidget: the widget of the control's container. A surface brings its own window.
-    ControlView(Renderer& renderer, ui::Control& control, QWidget* parentWidget,
-                QWidget* surfaceWindow = nullptr);
+    // The widget is made by make(), when the control first shows; a surface brings its own
+    // window, which is its widget from the start.
+    ControlView(Renderer& renderer, ui::Control& control, QWidget* surfaceWindow = nullptr);
     ~ControlView() override;
 
     ui::Control* control() const { return m_control; }
-    // Null for controls without a widget (timers).
+    // Null until make(), and for controls that never have one (timers).
     QWidget* widget() const { return m_widget; }
+    bool isMade() const { return m_made; }
+    // Makes the widget inside parentWidget (the container's widget) from all the control holds.
+    void make(QWidget* parentWidget);
 
     void sync(ui::Property property);
     void syncAll();
@@ -67,6 +70,7 @@ private:
     ui::Control* m_control;
     QPointer<QWidget> m_widget;
     WidgetType m_type = WidgetType::None;
+    bool m_made = false;
     bool m_syncing = false;     // the widget is being set from the model: not the user's doing
     bool m_forwarding = false;  // a key changed by KeyPress is on its way to the widget
     bool m_clickArmed = false;  // a left press began on this control

@@ -7,9 +7,22 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <utility>
+#include <algorithm>
 
 namespace ui::qt {
+
+namespace {
+
+// Shown once its form shows: it and every container up to the form's surface are visible.
+bool showsOnItsForm(const ui::Control& control)
+{
+    for (const ui::Control* c = &control; c && c->kind() != ui::ControlKind::Surface; c = c->parent())
+        if (!c->isVisible())
+            return false;
+    return true;
+}
+
+} // namespace
 
 FormView::FormView(Renderer& renderer, ui::Form& form) : m_renderer(renderer), m_form(&form)
 {
@@ -23,18 +36,14 @@ void FormView::build()
     m_window = new PaintedWidget(form.surface(), nullptr);
     m_window->setObjectName(QString::fromStdString(form.name()));
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_views[&form.surface()] =
-        std::make_unique<ControlView>(m_renderer, form.surface(), nullptr, m_window);
-    // Every control the form has by now, parents before children.
+    m_views[&form.surface()] = std::make_unique<ControlView>(m_renderer, form.surface(), m_window);
     for (ui::Control* c : form.allControls())
         if (c != &form.surface())
             addView(*c);
-    for (ui::Control* c : form.allControls())
-        restack(*c);
+    // Made in stacking order, bottom first, each widget lands on top of those before it.
+    for (const auto& child : form.surface().children())
+        makeWidgets(*child, false);
     applyWindow();
-    if (const ui::Control* focus = std::exchange(m_pendingFocus, nullptr))
-        if (ControlView* v = viewOf(*focus); v && v->widget())
-            v->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 FormView::~FormView()
@@ -68,11 +77,66 @@ void FormView::detach()
 
 void FormView::addView(ui::Control& control)
 {
-    ControlView* parentView = control.parent() ? viewOf(*control.parent()) : nullptr;
-    QWidget* parentWidget = parentView ? parentView->widget() : nullptr;
-    if (!parentWidget)
-        parentWidget = m_window;  // a control inside a widgetless control: show it on the form
-    m_views[&control] = std::make_unique<ControlView>(m_renderer, control, parentWidget);
+    m_views[&control] = std::make_unique<ControlView>(m_renderer, control);
+}
+
+QWidget* FormView::containerWidget(const ui::Control& control) const
+{
+    const ControlView* parentView = control.parent() ? viewOf(*control.parent()) : nullptr;
+    if (!parentView)
+        return m_window;
+    if (parentView->widget())
+        return parentView->widget();
+    // A control inside a control that never has a widget shows on the form; inside a hidden
+    // container it waits for the container.
+    return parentView->isMade() ? m_window.data() : nullptr;
+}
+
+// Makes the widgets of a control that shows and of everything shown inside it that has none
+// yet. place: put each new widget in its control's place among its siblings' widgets; not
+// needed inside a container whose widget is new too, since its children's widgets are then
+// made bottom first and each lands on top of those before it.
+void FormView::makeWidgets(ui::Control& control, bool place)
+{
+    ControlView* view = viewOf(control);
+    if (!view || !control.isVisible())
+        return;
+    bool fresh = false;
+    if (!view->isMade()) {
+        QWidget* parent = containerWidget(control);
+        if (!parent)
+            return;
+        view->make(parent);
+        fresh = true;
+        if (place)
+            placeAmongSiblings(control);
+        if (m_pendingFocus == &control && view->widget()) {
+            m_pendingFocus = nullptr;
+            view->widget()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (const auto& child : control.children())
+        makeWidgets(*child, !fresh);
+}
+
+// A new widget is on top of its siblings: it goes down under the widget of the first sibling
+// stacked above its control.
+void FormView::placeAmongSiblings(const ui::Control& control)
+{
+    QWidget* w = viewOf(control)->widget();
+    if (!w || !control.parent())
+        return;
+    const auto& siblings = control.parent()->children();
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& c) { return c.get() == &control; });
+    if (it == siblings.end())
+        return;
+    for (++it; it != siblings.end(); ++it)
+        if (const ControlView* above = viewOf(**it);
+            above && above->widget() && above->widget()->parentWidget() == w->parentWidget()) {
+            w->stackUnder(above->widget());
+            return;
+        }
 }
 
 void FormView::restack(const ui::Control& container)
@@ -88,8 +152,8 @@ void FormView::controlAdded(ui::Control& control)
     if (!isBuilt())
         return;  // made with the others when the form is first shown
     addView(control);
-    if (control.parent())
-        restack(*control.parent());
+    if (showsOnItsForm(control))
+        makeWidgets(control, true);
 }
 
 void FormView::controlChanged(ui::Control& control, ui::Property property)
@@ -105,8 +169,12 @@ void FormView::controlChanged(ui::Control& control, ui::Property property)
         restack(control);
         return;
     }
-    if (ControlView* v = viewOf(control))
-        v->sync(property);
+    ControlView* v = viewOf(control);
+    if (property == ui::Property::Visible && control.isVisible() && &control != &m_form->surface()
+        && showsOnItsForm(control))
+        makeWidgets(control, true);  // it, or controls inside it, may show for the first time
+    if (v && v->isMade())
+        v->sync(property);  // a widget made later reads the whole control then
     if (&control == &m_form->surface()) {
         if (property == ui::Property::Visible)
             applyVisibility();
@@ -124,11 +192,13 @@ void FormView::formChanged(ui::Form&)
 
 void FormView::focusRequested(ui::Control& control)
 {
-    if (!isBuilt()) {
+    ControlView* v = isBuilt() ? viewOf(control) : nullptr;
+    if (!v || !v->isMade()) {
         m_pendingFocus = &control;
         return;
     }
-    if (ControlView* v = viewOf(control); v && v->widget())
+    m_pendingFocus = nullptr;
+    if (v->widget())
         v->widget()->setFocus(Qt::OtherFocusReason);
 }
 

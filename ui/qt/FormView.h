@@ -1,7 +1,8 @@
 // One form shown as a top-level window: the window's frame, place and visibility follow the
 // form, and a ControlView shows each of its controls, stacked as the form stacks them.
-// The window and its widgets are made when the form is first shown: a program loads many
-// forms it shows only later or never, and their widgets would cost start time and memory.
+// The window is made when the form is first shown, and a control's widget when the control
+// first shows: a program loads many forms and panels it shows only later or never, and their
+// widgets would cost start time and memory (a hidden text box alone loads the font database).
 #pragma once
 
 #include "ui/Form.h"
@@ -43,6 +44,9 @@ private:
     bool isBuilt() const { return !m_views.empty(); }
     void build();
     void addView(ui::Control& control);
+    QWidget* containerWidget(const ui::Control& control) const;
+    void makeWidgets(ui::Control& control, bool place);
+    void placeAmongSiblings(const ui::Control& control);
     void restack(const ui::Control& container);
     void applyWindow();
     void applyVisibility();
@@ -51,7 +55,7 @@ private:
     ui::Form* m_form;
     QPointer<PaintedWidget> m_window;
     std::unordered_map<const ui::Control*, std::unique_ptr<ControlView>> m_views;
-    const ui::Control* m_pendingFocus = nullptr;  // asked for before the widgets were made
+    const ui::Control* m_pendingFocus = nullptr;  // asked for before its widget was made
 };
 
 } // namespace ui::qt

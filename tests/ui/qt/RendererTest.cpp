@@ -154,8 +154,11 @@ TEST_F(RendererTest, AHiddenFormGetsItsWidgetsWhenFirstShownWithAllItsChangesSoF
     EXPECT_EQ(window->size(), QSize(1024, 768));
     EXPECT_EQ(widget(box)->geometry(), QRect(10, 10, 100, 20));
     EXPECT_EQ(static_cast<QLineEdit*>(widget(box))->text(), QStringLiteral("kept"));
-    EXPECT_FALSE(widget(upper)->isVisible());
+    EXPECT_EQ(widget(upper), nullptr) << "a hidden control has no widget until it shows";
     upper.show();
+    ASSERT_NE(widget(upper), nullptr);
+    EXPECT_TRUE(widget(upper)->isVisible());
+    // Made last, it still goes under the sibling stacked above it.
     EXPECT_EQ(window->childAt(250, 250), widget(lower));
     EXPECT_EQ(window->focusWidget(), widget(box));
 
@@ -318,6 +321,51 @@ TEST_F(RendererTest, StackingFollowsTheOrderOfChildren)
     EXPECT_EQ(windowOf(*form)->childAt(overlap), widget(lower));
     QTest::mouseClick(handle(*form), Qt::LeftButton, {}, overlap);
     EXPECT_EQ(log.back(), "Picture4 click");
+}
+
+// A shown form's hidden controls cost no widgets; each one made later reads all the control
+// holds by then and takes its control's place among the widgets already there.
+TEST_F(RendererTest, HiddenControlsGetWidgetsWhenTheyShowInTheirPlaceInTheStack)
+{
+    ui::Control& panel = form->add(ControlKind::Container, "Picture4");
+    panel.setRect({0, 0, 9000, 9000});
+    panel.hide();
+    // Three overlapping boxes, each 1500 twips right and down of the one below it.
+    std::vector<ui::Control*> boxes;
+    for (const char* name : {"Picture5", "Picture6", "Picture7"}) {
+        const int offset = static_cast<int>(boxes.size()) * 1500;
+        boxes.push_back(&form->add(ControlKind::Container, name, &panel));
+        boxes.back()->setRect({offset, offset, 3000, 3000});
+    }
+    ui::Control& middle = *boxes[1];
+    middle.hide();
+    ui::Control& box = form->add(ControlKind::TextBox, "Text1", &middle);
+    box.setRect({150, 150, 1500, 300});
+    box.setText("set while hidden");
+    form->setFocus(box);
+    // The panel got its widget when it was added, shown; what it holds since it was hidden has none.
+    for (const ui::Control* c : {boxes[0], boxes[1], boxes[2], &box})
+        EXPECT_EQ(widget(*c), nullptr) << c->name();
+
+    panel.show();
+    ASSERT_NE(widget(panel), nullptr);
+    EXPECT_NE(widget(*boxes[0]), nullptr);
+    EXPECT_NE(widget(*boxes[2]), nullptr);
+    EXPECT_EQ(widget(middle), nullptr);
+    EXPECT_EQ(widget(box), nullptr);
+
+    middle.show();
+    ASSERT_NE(widget(box), nullptr);
+    QWidget* window = windowOf(*form);
+    EXPECT_EQ(window->childAt(150, 150), widget(middle)) << "above the box below it";
+    EXPECT_EQ(window->childAt(250, 250), widget(*boxes[2])) << "below the box above it";
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(box))->text(), QStringLiteral("set while hidden"));
+    EXPECT_EQ(widget(box)->geometry(), QRect(10, 10, 100, 20));
+    EXPECT_EQ(window->focusWidget(), widget(box));
+
+    // Hidden again, it keeps its widget.
+    middle.hide();
+    EXPECT_FALSE(widget(middle)->isVisible());
 }
 
 TEST_F(RendererTest, TypingUpdatesTheModelAndKeyHandlersCanSwallowOrReplace)
