@@ -5,14 +5,15 @@
 #include "shell/startup/Shell.h"
 #include "ui/qt/Runtime.h"
 
-#include <iostream>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     ui::qt::Runtime runtime(argc, argv);
     base::Result<std::string> folder = settings::programFolder();
     if (!folder) {
-        std::cerr << "mirel: cannot find the program folder: " << folder.error().message << '\n';
+        std::fprintf(stderr, "mirel: cannot find the program folder: %s\n",
+                     folder.error().message.c_str());
         return 1;
     }
     platform::RealServices services(runtime.application(), runtime.renderer(), folder.value());

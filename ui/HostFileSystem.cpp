@@ -1,8 +1,9 @@
 #include "ui/HostFileSystem.h"
 
+#include "base/FileByPath.h"
+
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,23 @@ int hexDigit(char c)
         return c - 'A' + 10;
     return -1;
 }
+
+// The words of one line, split at spaces and tabs. Read without streams: a stream sets up the
+// C++ locale, which costs the shell's start more than all of its drive list.
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// A mount table is a few kilobytes; this is far more than any holds.
+constexpr std::size_t kMountTableLimit = 4 << 20;
 
 } // namespace
 
@@ -82,20 +100,18 @@ std::string HostFileSystem::labelOf(const std::string& device) const
 std::vector<Volume> HostFileSystem::volumes()
 {
     std::vector<Volume> result{{"/", ""}};
-    std::ifstream table(m_mountTable);
-    std::string line;
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string id, parent, numbers, root, mountPoint;
-        if (!(fields >> id >> parent >> numbers >> root >> mountPoint))
+    const base::Result<std::string> table = base::readRegularFile(m_mountTable, kMountTableLimit);
+    const std::string text = table ? table.value() : std::string();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::vector<std::string> fields = wordsOf(text.substr(start, end - start));
+        start = end + 1;
+        if (fields.size() < 5)
             continue;
-        std::string word;
-        while (fields >> word && word != "-") {
-        }
-        std::string type, source;
-        fields >> type >> source;
-        mountPoint = unescapeMountField(mountPoint);
-        source = unescapeMountField(source);
+        const std::string mountPoint = unescapeMountField(fields[4]);
+        const auto dash = std::find(fields.begin() + 5, fields.end(), "-");
+        const std::string source =
+            dash != fields.end() && dash + 2 < fields.end() ? unescapeMountField(*(dash + 2)) : "";
         if (mountPoint == "/") {
             result.front().label = labelOf(source);
             continue;

@@ -20,7 +20,7 @@
 #include "shell/launch/LauncherPanel.h"
 #include "ui/ControlTable.h"
 
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 
 namespace desktop {
@@ -161,7 +161,7 @@ bool Screen::startProgram(const std::string& commandLine, const std::string& wha
 
 void Screen::reportFailure(const std::string& message)
 {
-    std::cerr << "mirel: " << message << '\n';
+    std::fprintf(stderr, "mirel: %s\n", message.c_str());
     // Built on first use: most runs never need it.
     if (!m_failureNote)
         m_failureNote = std::make_unique<FailureNote>(*m_form);

@@ -47,6 +47,11 @@ BootWindow::BootWindow(platform::Services& services)
     : m_services(services), m_form(services.app, "startup")
 {
     build();
+}
+
+void BootWindow::show()
+{
+    m_form.show();
     load();
 }
 
@@ -66,7 +71,6 @@ void BootWindow::build()
 
 void BootWindow::load()
 {
-    // The picture is loaded, but the window keeps the standard pointer, so it is not seen here.
     if (ui::Picture pointer = loadPointerPicture(m_services))
         m_form.surface().setMouseIcon(pointer);
 }

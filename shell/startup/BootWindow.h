@@ -14,11 +14,13 @@ class BootWindow {
 public:
     static constexpr int kStartDelayMs = 2000;
 
-    // Builds the window and runs its load step (the pointer picture). Call show() to show it.
     explicit BootWindow(platform::Services& services);
 
     ui::Form& form() { return m_form; }
-    void show() { m_form.show(); }
+    // Shows the window, then runs its load step (the pointer picture). The window keeps the
+    // standard pointer, so the picture changes nothing on the screen: reading it (and the image
+    // plugins it needs) waits until the window is up.
+    void show();
     // Closes the window for good; its timer stops with it.
     void close() { m_form.unload(); }
 

@@ -1,7 +1,7 @@
 #include "shell/startup/PointerPicture.h"
 
 
-#include <iostream>
+#include <cstdio>
 
 namespace startup {
 
@@ -10,7 +10,8 @@ ui::Picture loadPointerPicture(platform::Services& services)
     const std::string path = services.path(kPointerFile);
     base::Result<ui::Picture> picture = services.pictures.load(path);
     if (!picture) {
-        std::cerr << "mirel: keeping the standard mouse pointer: " << picture.error().message << '\n';
+        std::fprintf(stderr, "mirel: keeping the standard mouse pointer: %s\n",
+                     picture.error().message.c_str());
         return {};
     }
     return picture.value();

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <vector>
 
 namespace startup {
@@ -82,11 +81,12 @@ bool StartupSequence::checkDisplay()
         return true;
     // The screen shows nothing, but a person who started the shell from a terminal learns why
     // and how to get a display it runs on.
-    std::cerr << "mirel: this display is " << found << " pixels and Mirel runs only at "
-              << kRequiredDisplay << "; to run it in a nested " << kRequiredDisplay
-              << " X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
-                 "1024x768x16 & DISPLAY=:1 '"
-              << m_services.programFolder << "/mirel'\n";
+    std::fprintf(stderr,
+                 "mirel: this display is %s pixels and Mirel runs only at %s; to run it in a "
+                 "nested %s X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
+                 "1024x768x16 & DISPLAY=:1 '%s/mirel'\n",
+                 found.c_str(), kRequiredDisplay, kRequiredDisplay,
+                 m_services.programFolder.c_str());
     m_services.end.endNow();
     return false;
 }
@@ -142,7 +142,8 @@ void StartupSequence::applyPictures()
                 base::Result<ui::Picture> picture = m_services.pictures.load(holder.text());
                 if (picture)
                     return picture.value();
-                std::cerr << "mirel: keeping the default look: " << picture.error().message << '\n';
+                std::fprintf(stderr, "mirel: keeping the default look: %s\n",
+                             picture.error().message.c_str());
                 return {};
             };
             switch (step.target) {

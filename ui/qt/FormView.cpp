@@ -185,7 +185,7 @@ void FormView::controlChanged(ui::Control& control, ui::Property property)
 
 void FormView::formChanged(ui::Form&)
 {
-    if (isBuilt())
+    if (isBuilt() && !m_form->isUnloaded())
         applyWindow();
     applyVisibility();
 }
@@ -250,9 +250,31 @@ void FormView::applyWindow()
         applyVisibility();
 }
 
+// An unloaded form never shows again: its window and widgets go, once the event that unloaded
+// it (perhaps a click on one of them) is over. A window kept hidden would keep its backing store.
+void FormView::releaseWidgets()
+{
+    for (auto& [control, view] : m_views) {
+        view->detach();
+        view.release()->deleteLater();
+    }
+    m_views.clear();
+    m_pendingFocus = nullptr;
+    if (m_window) {
+        m_window->hide();
+        m_window->deleteLater();
+        m_window = nullptr;
+    }
+}
+
 void FormView::applyVisibility()
 {
-    const bool show = m_form->isVisible() && !m_form->isUnloaded();
+    if (m_form->isUnloaded()) {
+        if (isBuilt())
+            releaseWidgets();
+        return;
+    }
+    const bool show = m_form->isVisible();
     if (!isBuilt()) {
         if (!show)
             return;

@@ -50,6 +50,7 @@ private:
     void restack(const ui::Control& container);
     void applyWindow();
     void applyVisibility();
+    void releaseWidgets();
 
     Renderer& m_renderer;
     ui::Form* m_form;

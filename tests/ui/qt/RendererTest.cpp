@@ -623,9 +623,10 @@ TEST_F(RendererTest, TheCloseBoxUnloadsTheFormAndRunsItsUnloadEventOnce)
 {
     ui::Form* box = makeForm("msgbox");
     box->setStyle(ui::WindowStyle::FixedSingle);
+    ui::Control& text = box->add(ControlKind::TextBox, "Text1");
     int unloads = 0;
     box->onUnload = [&] { ++unloads; };
-    QWidget* w = windowOf(*box);
+    QPointer<QWidget> w = windowOf(*box);
     ASSERT_TRUE(w->isVisible());
 
     w->close();  // as the close box of its title bar does
@@ -635,6 +636,16 @@ TEST_F(RendererTest, TheCloseBoxUnloadsTheFormAndRunsItsUnloadEventOnce)
     box->unload();
     EXPECT_EQ(unloads, 1) << "an unloaded form does not unload again";
     EXPECT_TRUE(form->isVisible()) << "the other form stays";
+
+    // It never shows again: its window and widgets go once the close is over, and what the
+    // program still does to it changes nothing on the display.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(windowOf(*box), nullptr);
+    text.setText("after");
+    box->setFocus(text);
+    box->show();
+    EXPECT_EQ(widget(text), nullptr);
 }
 
 TEST_F(RendererTest, DraggingTheSurfaceMovesTheWholeWindow)
