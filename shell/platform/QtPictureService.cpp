@@ -33,6 +33,20 @@ std::optional<ui::PictureKind> kindOfHeader(const QByteArray& h)
     return std::nullopt;
 }
 
+QByteArray formatOf(ui::PictureKind kind)
+{
+    switch (kind) {
+    case ui::PictureKind::Bitmap: return "bmp";
+    case ui::PictureKind::Jpeg: return "jpeg";
+    case ui::PictureKind::Gif: return "gif";
+    case ui::PictureKind::Png: return "png";
+    case ui::PictureKind::Icon: return "ico";
+    case ui::PictureKind::Cursor: return "cur";
+    case ui::PictureKind::Builtin: break;
+    }
+    return {};
+}
+
 // The hotspot of a cursor file's first image: the two words after its size and colour count.
 QPoint cursorHotspot(const QByteArray& h)
 {
@@ -68,8 +82,10 @@ base::Result<ui::Picture> QtPictureService::load(const std::string& path)
     if (!kind)
         return loadError(path, "not a bitmap, JPEG, GIF, PNG, icon or cursor file");
 
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
+    // The header said what the file is: only that format's reader is loaded. Left to guess, the
+    // reader loads other image plugins to ask them too (the GIF one for a cursor file).
+    QImageReader reader(&file, formatOf(*kind));
+    reader.setAutoDetectImageFormat(false);
     // A header can claim any size; refuse before decoding rather than let a damaged or
     // hostile file take the machine's memory.
     reader.setAllocationLimit(kMaxMegabytes);
