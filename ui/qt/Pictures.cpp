@@ -24,6 +24,8 @@ ui::Picture QtPictureData::make(QImage image, ui::PictureKind kind, std::string 
 
 namespace {
 
+constexpr qsizetype kKeptBuiltinBytes = 16 * 1024;
+
 struct BuiltinEntry {
     std::function<QImage()> draw;
     std::optional<QImage> image;
@@ -59,9 +61,15 @@ QImage imageOf(const ui::Picture& picture)
         if (it == registry().end())
             return {};
         BuiltinEntry& entry = it->second;
-        if (!entry.image)
-            entry.image = entry.draw ? entry.draw() : QImage();
-        return *entry.image;
+        if (entry.image)
+            return *entry.image;
+        QImage drawn = entry.draw ? entry.draw() : QImage();
+        // Small pictures (close boxes, arrows) are painted all day and kept; a large one (the
+        // logo, on the boot window and a panel seldom opened) is drawn again when it is painted
+        // rather than held for the rest of the session.
+        if (drawn.sizeInBytes() <= kKeptBuiltinBytes)
+            entry.image = drawn;
+        return drawn;
     }
     return {};
 }
