@@ -3,6 +3,7 @@
 // QImageReader alone, alternating in one run; and the program's resident memory while the
 // picture is shown. Goal: the ratio of the medians at most 1.3.
 //   picviewer_bench [ROUNDS]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "bench/support/PaintWatch.h"
 #include "shell/apps/picviewer/PictureViewer.h"
 #include "shell/platform/QtPictureService.h"
 #include "tests/fixtures/PictureFixtures.h"
@@ -24,27 +25,6 @@
 
 namespace {
 
-// Notes when a widget's paint has finished.
-class PaintWatch final : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || m_inside)
-            return false;
-        m_inside = true;
-        QCoreApplication::sendEvent(watched, event);
-        m_inside = false;
-        painted = true;
-        return true;
-    }
-
-private:
-    bool m_inside = false;
-};
-
 long residentKiB()
 {
     std::ifstream status("/proc/self/status");
@@ -58,12 +38,6 @@ long residentKiB()
         status.ignore(1 << 12, '\n');
     }
     return 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -91,7 +65,7 @@ int main(int argc, char** argv)
     ui::Control& fileList = screen.control("File1");
     screen.control("Dir1").setPath(folder);  // the file list follows into the photo's folder
     QWidget* image = runtime.renderer().widgetFor(screen.control("picimg"));
-    PaintWatch watch;
+    bench::PaintWatch watch;
     image->installEventFilter(&watch);
     QCoreApplication::processEvents();
     const long before = residentKiB();
@@ -118,8 +92,8 @@ int main(int argc, char** argv)
     }
     QCoreApplication::processEvents();
     const long shown = residentKiB();
-    const double v = median(viewer);
-    const double r = median(reader);
+    const double v = bench::median(viewer);
+    const double r = bench::median(reader);
     std::printf("12-megapixel JPEG, %d rounds (medians)\n", rounds);
     std::printf("  click to first paint in the viewer: %.1f ms\n", v);
     std::printf("  QImageReader alone:                 %.1f ms\n", r);
