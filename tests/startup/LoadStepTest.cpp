@@ -36,8 +36,9 @@ TEST(LoadStep, HostNamesFollowTheBufferRules)
         }
         EXPECT_EQ(s.fake.names.computerBufferSizes().front(), 16u);
         EXPECT_EQ(!s.fake.names.userBufferSizes().empty(), c.userAsked);
-        if (c.userAsked)
+        if (c.userAsked) {
             EXPECT_EQ(s.fake.names.userBufferSizes().front(), 128u);
+        }
     }
 }
 
