@@ -49,11 +49,6 @@ std::vector<std::string> applicationFoldersFromEnvironment()
     return folders;
 }
 
-ResolvedCommand resolved(launch::HostCommand command)
-{
-    return {std::move(command.program), std::move(command.arguments), std::move(command.workingDirectory)};
-}
-
 } // namespace
 
 CommandLineResolver::CommandLineResolver()
@@ -176,7 +171,7 @@ base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& co
             base::Result<launch::HostCommand> entry = launch::desktopEntryCommand(file, hostEnvironment(), arguments);
             if (!entry)
                 return base::Error{"cannot start \"" + file + "\": " + entry.error().message};
-            return resolved(std::move(entry).value());
+            return std::move(entry).value();
         }
         if (!QFileInfo(QString::fromStdString(file)).isExecutable())
             return base::Error{"cannot start \"" + file + "\": the file is not a program"};
@@ -186,7 +181,7 @@ base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& co
         base::Result<launch::HostCommand> chosen = launch::chooseHostProgram(*row, hostEnvironment(), arguments);
         if (!chosen)
             return base::Error{"cannot start \"" + parts.program + "\": " + chosen.error().message};
-        return resolved(std::move(chosen).value());
+        return std::move(chosen).value();
     }
     if (!hasSeparator(parts.program)) {
         if (const std::string found = findOnPath(parts.program); !found.empty())

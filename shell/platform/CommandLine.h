@@ -21,11 +21,9 @@
 
 namespace platform {
 
-struct ResolvedCommand {
-    std::string program;  // an absolute path to an executable file
-    std::vector<std::string> arguments;
-    std::string workingDirectory;  // "": the shell's own
-};
+// A program on this host (an absolute path to an executable file), its arguments and the folder
+// it starts in: the command a host-program row or a desktop entry gives, used as it is.
+using ResolvedCommand = launch::HostCommand;
 
 class CommandLineResolver {
 public:
