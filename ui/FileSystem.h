@@ -44,6 +44,9 @@ void sortNames(std::vector<std::string>& names);
 // "/home/u" + "a.jpg" → "/home/u/a.jpg"; the root gives "/a.jpg", never "//a.jpg".
 std::string joinPath(const std::string& folder, const std::string& name);
 
+// The names along an absolute path, the root left out: "/home/ann" → {"home", "ann"}.
+std::vector<std::string> pathNames(const std::string& path);
+
 // The folder that holds `path` ("/home/u" → "/home", "/home" → "/"); the root is its own parent.
 std::string parentFolder(const std::string& path);
 

@@ -5,25 +5,6 @@
 
 namespace ui {
 
-namespace {
-
-// "/home/ann" → {"home", "ann"}.
-std::vector<std::string> components(const std::string& path)
-{
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    while (at < path.size()) {
-        const std::size_t slash = path.find('/', at);
-        const std::size_t end = slash == std::string::npos ? path.size() : slash;
-        if (end > at)
-            parts.push_back(path.substr(at, end - at));
-        at = end + 1;
-    }
-    return parts;
-}
-
-} // namespace
-
 FolderList::FolderList(Control& control, FileSystem& files) : m_control(control), m_files(files)
 {
     bindHandlers();
@@ -47,7 +28,7 @@ const std::string& FolderList::path() const { return m_control.path(); }
 std::string FolderList::entryPath(int index) const
 {
     std::string folder = "/";
-    const std::vector<std::string> parts = components(path());
+    const std::vector<std::string> parts = pathNames(path());
     if (index < m_ancestors) {
         for (int i = 1; i <= index; ++i)
             folder = joinPath(folder, parts[i - 1]);
@@ -66,7 +47,7 @@ base::Status FolderList::setPath(const std::string& folder)
         return contents.error();
 
     std::vector<std::string> items{"/"};
-    for (std::string& part : components(clean))
+    for (std::string& part : pathNames(clean))
         items.push_back(std::move(part));
     m_ancestors = static_cast<int>(items.size());
     for (const std::string& sub : contents->folders)

@@ -1,5 +1,7 @@
 #include "ui/qt/FileListViews.h"
 
+#include "ui/FileSystem.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -22,13 +24,7 @@ struct Entry {
 int ancestorCount(const ui::Control& control)
 {
     const std::string& path = control.path();
-    if (path.empty())
-        return 0;
-    int count = 1;
-    for (std::size_t i = 0; i < path.size(); ++i)
-        if (path[i] != '/' && (i == 0 || path[i - 1] == '/'))
-            ++count;
-    return count;
+    return path.empty() ? 0 : 1 + static_cast<int>(ui::pathNames(path).size());
 }
 
 std::vector<Entry> entriesOf(const ui::Control& control)
