@@ -5,6 +5,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
+#include <optional>
 #include <string>
 
 namespace desktop {
@@ -110,12 +111,10 @@ void WallpaperPage::bindRow(int n)
 
 void WallpaperPage::browse(int n)
 {
-    platform::CommonDialog& dialog = m_screen.commonDialog();
-    dialog.settings().cancelError = true;
-    dialog.settings().filter = kBrowseFilter;
-    if (!dialog.showOpen())
-        return;
-    m_screen.control(pathBox(n)).setText(dialog.settings().fileName);
+    const std::optional<std::string> chosen =
+        m_screen.commonDialog().chooseFile(platform::DialogKind::Open, kBrowseFilter);
+    if (chosen)
+        m_screen.control(pathBox(n)).setText(*chosen);
 }
 
 bool WallpaperPage::registerPicture(int n)

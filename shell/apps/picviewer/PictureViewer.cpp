@@ -178,13 +178,11 @@ void PictureViewer::save()
         return;
     }
     platform::CommonDialog& dialog = m_screen.commonDialog();
-    dialog.settings().cancelError = true;
     dialog.settings().initDir = m_screen.services().programFolder;
-    dialog.settings().filter = kSaveFilter;
-    if (!dialog.showSave())
+    const std::optional<std::string> target = dialog.chooseFile(platform::DialogKind::Save, kSaveFilter);
+    if (!target)
         return;
-    const std::string& target = dialog.settings().fileName;
-    const base::Status saved = m_screen.services().pictures.save(picture, target);
+    const base::Status saved = m_screen.services().pictures.save(picture, *target);
     if (!saved)
         m_screen.reportFailure(saved.error().message);
 }
