@@ -11,8 +11,6 @@ namespace desktop {
 
 namespace {
 
-constexpr int kSlots = 6;
-
 // What browsing offers. On this host "exe" lists the files a person may run (see
 // docs/desktop.md); "all" lists every file, desktop entries included.
 const char* const kBrowseFilter = "exe(*.exe)|*.exe|all(*.*)|*.*|";
@@ -40,7 +38,7 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
             .align(ui::Alignment::Center),
         ui::line("Line9", {120, 480, 6960, 480}),
     };
-    for (int n = 1; n <= kSlots; ++n) {
+    for (int n = 1; n <= settings::slotCount; ++n) {
         const int top = 720 + 720 * (n - 1);
         const std::string digit = std::to_string(n);
         rows.push_back(ui::label(ui::indexedName("rlabel1", n), {120, top - 240, 735, 255}, "soft " + digit)
@@ -77,7 +75,7 @@ LauncherSettingsPage::LauncherSettingsPage(Screen& screen, platform::Services& s
     : m_screen(screen), m_services(services)
 {
     ui::buildControls(screen.form(), screen.control("lant"), pageControls(screen.id()));
-    for (int n = 1; n <= kSlots; ++n)
+    for (int n = 1; n <= settings::slotCount; ++n)
         bindSlot(n);
     m_screen.control("rok").onClick = [this] { m_screen.control("kka").hide(); };
 }

@@ -15,7 +15,7 @@ const std::string kUnregisteredPath = settings::SlotRecord{}.path;
 std::vector<ui::ControlSpec> captionControls()
 {
     std::vector<ui::ControlSpec> rows;
-    for (int k = 0; k < LauncherPanel::slotCount; ++k)
+    for (int k = 0; k < settings::slotCount; ++k)
         rows.push_back(ui::label(ui::indexedName("softlb", k), {120, 480 + 720 * k, 735, 255},
                                  "soft " + std::to_string(k + 1))
                            .transparent()
@@ -28,7 +28,7 @@ std::vector<ui::ControlSpec> captionControls()
 LauncherPanel::LauncherPanel(desktop::Screen& screen) : m_screen(screen)
 {
     ui::buildControls(screen.form(), screen.control("Picture5"), captionControls());
-    for (int n = 1; n <= slotCount; ++n)
+    for (int n = 1; n <= settings::slotCount; ++n)
         bindSlot(n);
 }
 

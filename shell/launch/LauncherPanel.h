@@ -15,8 +15,6 @@ namespace launch {
 
 class LauncherPanel {
 public:
-    static constexpr int slotCount = 6;
-
     explicit LauncherPanel(desktop::Screen& screen);
 
     // Starts slot n (1…6) from its path store. The panel hides only when the program started;
