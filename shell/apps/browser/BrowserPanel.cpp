@@ -84,7 +84,7 @@ void BrowserPanel::bindHandlers()
     control("bopn").onClick = [this] { openAddressFile(); };
     control("bsav").onClick = [this] { saveAddressFile(); };
     control("Timer3").onTimer = [this] { watchLoad(); };
-    control("Timer4").onTimer = [this] { refreshLocation(); };
+    control("Timer4").onTimer = [this] { showLocation(); };
 }
 
 // Every opening, also of a panel that was only closed or rolled up, starts at the start page.
@@ -172,8 +172,6 @@ void BrowserPanel::watchLoad()
     control("Timer3").setEnabled(false);
     showLocation();
 }
-
-void BrowserPanel::refreshLocation() { showLocation(); }
 
 void BrowserPanel::showLocation()
 {

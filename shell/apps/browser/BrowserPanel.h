@@ -49,7 +49,6 @@ private:
     void saveAddressFile();
     std::optional<std::string> chooseAddressFile(platform::DialogKind kind, const char* filter);
     void watchLoad();
-    void refreshLocation();
 
     // Shows what the view shows in the status line and the address display.
     void showLocation();
