@@ -5,6 +5,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,7 @@ const WallpaperRow kRows[] = {
     {"タスクバー 壁紙", 3840, 4200, "clpb", "p-ber\u3000初期化", {5160, 3840, 1935, 255}, Wallpaper::Taskbar, "P-ber"},
 };
 
-constexpr int kRowCount = 5;
+constexpr int kRowCount = static_cast<int>(std::size(kRows));
 
 std::string pathBox(int n) { return "Text" + std::to_string(n + 1); }
 
