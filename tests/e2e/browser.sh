@@ -58,22 +58,8 @@ wait_request a.html
 keep() {
   rm -f "$1"
   e2e_click $(e2e_centre 5640 9840 1575 375)   # bsav
-  local dialog= _
-  for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | head -n 1 || true)
-    [[ -n "$dialog" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$dialog" ]] || { e2e_screenshot browser-no-dialog; e2e_fail "no save dialog"; }
-  xdotool windowfocus --sync "$dialog"
-  xdotool key ctrl+a
-  e2e_type "$1"
-  xdotool key Return
-  for _ in $(seq 100); do
-    [[ -s "$1" ]] && break
-    sleep 0.1
-  done
-  [[ -s "$1" ]] || e2e_fail "nothing was saved in $1: $(cat "$E2E_WORK/stderr.log")"
+  e2e_answer_file_dialog 'Save As' "$1"
+  e2e_wait_file "$1" 10 "$E2E_WORK/stderr.log"
 }
 expect_kept() {
   local file=$1 address=$2 _
@@ -103,17 +89,7 @@ expect_kept "$folder/url/next.miurl" "$base/b.html"
 # Open the first file again through the real open dialog: page A is asked for once more.
 before=$(requests a.html)
 e2e_click $(e2e_centre 3960 9840 1575 375)    # bopn
-dialog=
-for _ in $(seq 100); do
-  dialog=$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$dialog" ]] && break
-  sleep 0.1
-done
-[[ -n "$dialog" ]] || { e2e_screenshot browser-no-open-dialog; e2e_fail "no open dialog"; }
-xdotool windowfocus --sync "$dialog"
-xdotool key ctrl+a
-e2e_type "$folder/url/a.miurl"
-xdotool key Return
+e2e_answer_file_dialog Open "$folder/url/a.miurl"
 for _ in $(seq 600); do
   [[ $(requests a.html) -gt $before ]] && break
   sleep 0.1

@@ -129,7 +129,31 @@ e2e_wait_window() {
     fi
     sleep 0.1
   done
+  e2e_screenshot "no-window-${name// /-}" || true
   e2e_fail "no window named '$name' after ${timeout}s"
+}
+
+# Answers the real file dialog whose window is named TITLE (waited for up to 30 s): gives it the
+# keyboard, which with no window manager it takes only when given, replaces the text of its name
+# box with PATH and confirms.
+e2e_answer_file_dialog() {
+  local dialog
+  dialog=$(e2e_wait_window "$1" 30)
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  e2e_type "$2"
+  xdotool key Return
+}
+
+# Waits (default 10 s) until FILE exists and is not empty; on failure the message shows LOG
+# (optional), where the program's standard error went.
+e2e_wait_file() {
+  local file=$1 timeout=${2:-10} log=${3:-} i
+  for i in $(seq $((timeout * 10))); do
+    [[ -s "$file" ]] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$file was not written${log:+: $(cat "$log" 2>/dev/null)}"
 }
 
 # Twips to pixels on the display the programs require (15 twips a pixel).

@@ -13,8 +13,6 @@ folder=$(e2e_install "$build")
 notes="$E2E_WORK/my notes"
 mkdir -p "$notes"
 
-# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
-centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
 start_shell() {
   "$folder/mirel" 2>>"$folder/stderr.log" &
   shell=$!
@@ -42,24 +40,17 @@ answer_file_dialog() {
   done
   e2e_fail "the '$1' dialog is still open after typing $2"
 }
-wait_file() {
-  for _ in $(seq 100); do
-    [[ -s "$1" ]] && return 0
-    sleep 0.1
-  done
-  e2e_fail "$1 was not written: $(cat "$folder/stderr.log")"
-}
 
 # Screen 1: the notepad panel at (3720, 3000), the messenger at (6480, 4560) above it.
 notepad=(3720 3000)
 text_spot=($(e2e_px $((3720 + 120 + 600))) $(e2e_px $((3000 + 720 + 300))))  # left of the messenger
-button() { centre $((3720 + $1)) $((3000 + 5520)) 1575 375; }
+button() { e2e_centre $((3720 + $1)) $((3000 + 5520)) 1575 375; }
 
 e2e_start_xvfb
 start_shell
 
 # --- the notepad --------------------------------------------------------------------------------
-e2e_click $(centre 2880 $((10440 + 120)) 1935 375)    # glink1 "mi-note"
+e2e_click $(e2e_centre 2880 $((10440 + 120)) 1935 375)    # glink1 "mi-note"
 e2e_click "${text_spot[@]}"
 e2e_type "first line"
 xdotool key Return
@@ -67,7 +58,7 @@ e2e_type "second, line"
 e2e_screenshot notepad-typed
 e2e_click $(button 3480)                               # savt
 answer_file_dialog 'Save' "$notes/note.txt" save-dialog
-wait_file "$notes/note.txt"
+e2e_wait_file "$notes/note.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/note.txt" 'first line\r\nsecond, line\r\n'
 
 e2e_click $(button 120)                                # nw
@@ -77,7 +68,7 @@ answer_file_dialog 'Open' "$notes/note.txt" open-dialog
 e2e_screenshot notepad-opened
 e2e_click $(button 3480)
 answer_file_dialog 'Save' "$notes/again.txt" save-again-dialog
-wait_file "$notes/again.txt"
+e2e_wait_file "$notes/again.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/again.txt" 'first line\r\nsecond, line\r\n'
 
 # A file with LF line ends, one character typed at its start and saved: its lines still end in
@@ -90,25 +81,25 @@ xdotool key ctrl+Home
 e2e_type "X"
 e2e_click $(button 3480)
 answer_file_dialog 'Save' "$notes/unix-edited.txt" save-unix-dialog
-wait_file "$notes/unix-edited.txt"
+e2e_wait_file "$notes/unix-edited.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/unix-edited.txt" 'Xone\ntwo\nthree\n\r\n'
-e2e_click $(centre $((3720 + 8040)) 3000 375 375)      # clsmint
+e2e_click $(e2e_centre $((3720 + 8040)) 3000 375 375)   # clsmint
 
 # --- the messenger ------------------------------------------------------------------------------
-e2e_click $(centre $((6480 + 120)) $((4560 + 480)) 3735 1455)  # mesb
+e2e_click $(e2e_centre $((6480 + 120)) $((4560 + 480)) 3735 1455)  # mesb
 e2e_type "see you"
 xdotool key Return
 e2e_type 'say "hi"'
-e2e_click $(centre $((6480 + 120)) $((4560 + 2040)) 2775 255)  # mesw
+e2e_click $(e2e_centre $((6480 + 120)) $((4560 + 2040)) 2775 255)  # mesw
 e2e_wait_line "$folder/sys/mes.misys" 'hi'
 e2e_expect_bytes "$folder/sys/mes.misys" '"see you\r\nsay ""hi""",1\r\n'
 e2e_screenshot messenger-left
-e2e_click $(centre $((6480 + 3600)) 4560 375 375)      # mscls, off the shutdown panel
+e2e_click $(e2e_centre $((6480 + 3600)) 4560 375 375)   # mscls, off the shutdown panel
 
 # --- Reboot Mirel -------------------------------------------------------------------------------
-e2e_click $(centre 13080 10800 2175 375)               # "Menu"
-e2e_click $(centre 13320 9960 1935 375)                # "shutdown"
-e2e_click $(centre 6240 5400 3855 375)                 # "Reboot Mirel"
+e2e_click $(e2e_centre 13080 10800 2175 375)            # "Menu"
+e2e_click $(e2e_centre 13320 9960 1935 375)             # "shutdown"
+e2e_click $(e2e_centre 6240 5400 3855 375)              # "Reboot Mirel"
 e2e_wait_exit $shell 10 || e2e_fail "the shell still runs after Reboot Mirel"
 new_shell=$(e2e_wait_restarted_shell "$folder")
 e2e_track "$new_shell"

@@ -90,23 +90,10 @@ e2e_wait_pixel viewer-zoomed $((view_x + 200)) $((view_y + 120)) "$red"
 # Save through the real dialog, under a name typed with its folder.
 saved="$E2E_WORK/saved picture.bmp"
 e2e_click $(e2e_centre $((px + 4680)) $((py + 6480)) 1575 255)   # picsav, "画像を保存"
-dialog=
-for _ in $(seq 100); do
-  dialog=$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$dialog" ]] && break
-  sleep 0.1
-done
-[[ -n "$dialog" ]] || { e2e_screenshot viewer-no-dialog; e2e_fail "no save dialog: $(cat "$E2E_WORK/stderr.log")"; }
+e2e_wait_window 'Save As' 30 >/dev/null
 e2e_screenshot viewer-save-dialog
-xdotool windowfocus --sync "$dialog"
-xdotool key ctrl+a
-e2e_type "$saved"
-xdotool key Return
-for _ in $(seq 100); do
-  [[ -s "$saved" ]] && break
-  sleep 0.1
-done
-[[ -s "$saved" ]] || e2e_fail "nothing was saved: $(cat "$E2E_WORK/stderr.log")"
+e2e_answer_file_dialog 'Save As' "$saved"
+e2e_wait_file "$saved" 10 "$E2E_WORK/stderr.log"
 size=$(identify -format '%m %wx%h' "$saved")
 [[ "$size" =~ ^BMP[0-9]*\ 640x480$ ]] || e2e_fail "the saved picture is $size, not a 640x480 bitmap"
 e2e_screenshot viewer-saved

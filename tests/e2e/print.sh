@@ -13,8 +13,6 @@ printf '"",0\r\n' >"$folder/sys/mes.misys"
 home="$E2E_WORK/home"
 mkdir -p "$home"
 
-# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
-centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
 print_libraries() { grep -cE 'libQt6PrintSupport|libcups' "/proc/$1/maps" || true; }
 
 e2e_start_xvfb
@@ -25,18 +23,12 @@ e2e_wait_window main 30 >/dev/null
 [[ "$(print_libraries $shell)" == 0 ]] || e2e_fail "the print libraries were loaded before the first print"
 
 # "mi-note" in the taskbar (0, 10440) opens the notepad at (3720, 3000).
-e2e_click $(centre 2880 $((10440 + 120)) 1935 375)
-e2e_click $(centre $((3720 + 120)) $((3000 + 720)) 8175 4695)
+e2e_click $(e2e_centre 2880 $((10440 + 120)) 1935 375)
+e2e_click $(e2e_centre $((3720 + 120)) $((3000 + 720)) 8175 4695)
 e2e_type "printed through the module"
-e2e_click $(centre $((3720 + 5160)) $((3000 + 5520)) 1575 375)
+e2e_click $(e2e_centre $((3720 + 5160)) $((3000 + 5520)) 1575 375)
 
-dialog=
-for _ in $(seq 200); do
-  dialog=$(xdotool search --onlyvisible --name '^Print$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$dialog" ]] && break
-  sleep 0.1
-done
-[[ -n "$dialog" ]] || { e2e_screenshot print-no-dialog; e2e_fail "no print dialog: $(cat "$E2E_WORK/stderr.log")"; }
+dialog=$(e2e_wait_window Print 30)
 [[ "$(print_libraries $shell)" != 0 ]] || e2e_fail "the print dialog showed without the print libraries"
 e2e_screenshot print-dialog
 # No window manager here: the dialog takes the keyboard when it is given it.
