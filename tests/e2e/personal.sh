@@ -31,8 +31,6 @@ mkdir -p "$bob/.local/share/mirel/sys"
 printf '"Editor","/usr/bin/editor"\r\n' >"$bob/.local/share/mirel/sys/sys1.misys"
 bob_before=$(cd "$bob" && find . -printf '%p %y %s %T@\n' | sort)
 
-# Centre of a control in pixels, from its place on the screen in twips (left, top, width, height).
-centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
 
 e2e_start_xvfb
 out=$E2E_WORK/out
@@ -54,11 +52,11 @@ echo "personal: $own laid out with the twelve settings files; Screen 1 shows"
 
 # The messenger (6480, 4560) lies above both panels: close it first. Then "Menu", "mi control",
 # the selector "その他" and "起動しない", which rewrites the message file.
-e2e_click $(centre 10080 4560 375 375)
-e2e_click $(centre 13080 10800 2175 375)
-e2e_click $(centre 13320 9000 1935 375)
-e2e_click $(centre 3120 4320 1935 375)
-e2e_click $(centre 11040 4440 1215 255)
+e2e_click $(e2e_centre 10080 4560 375 375)
+e2e_click $(e2e_centre 13080 10800 2175 375)
+e2e_click $(e2e_centre 13320 9000 1935 375)
+e2e_click $(e2e_centre 3120 4320 1935 375)
+e2e_click $(e2e_centre 11040 4440 1215 255)
 for _ in $(seq 100); do
   [[ "$(od -An -c "$own/sys/mes.misys" | tr -d ' \n')" == '"",0\r\n' ]] && break
   sleep 0.1
@@ -68,10 +66,10 @@ e2e_expect_bytes "$own/sys/mes.misys" '"",0\r\n'
 echo "personal: the setting from the panel landed in $own"
 
 # Close the settings panel, then "shutdown Mirel".
-e2e_click $(centre 12240 1920 375 375)
-e2e_click $(centre 13080 10800 2175 375)
-e2e_click $(centre 13320 9960 1935 375)
-e2e_click $(centre 6240 4920 3855 375)
+e2e_click $(e2e_centre 12240 1920 375 375)
+e2e_click $(e2e_centre 13080 10800 2175 375)
+e2e_click $(e2e_centre 13320 9960 1935 375)
+e2e_click $(e2e_centre 6240 4920 3855 375)
 e2e_wait_exit "$pid" 10 || e2e_fail "the shell did not end after shutdown Mirel"
 
 [[ "$(install_listing)" == "$before" ]] || e2e_fail "the install changed: $(diff <(echo "$before") <(install_listing))"

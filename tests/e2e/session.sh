@@ -18,11 +18,10 @@ printf '"",0\r\n' >"$folder/sys/mes.misys"   # no messenger over the panels
 start=$E2E_ROOT/tools/mirel
 log=$E2E_WORK/session.log
 
-centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
 shutdown_choice() { # "Menu", "shutdown", then the choice at this top inside the shutdown panel
-  e2e_click $(centre 13080 10800 2175 375)
-  e2e_click $(centre 13320 9960 1935 375)
-  e2e_click $(centre 6240 $((4320 + $1)) 3855 375)
+  e2e_click $(e2e_centre 13080 10800 2175 375)
+  e2e_click $(e2e_centre 13320 9960 1935 375)
+  e2e_click $(e2e_centre 6240 $((4320 + $1)) 3855 375)
 }
 
 # Shells of this install that run now.

@@ -11,7 +11,6 @@ folder=$(e2e_install "$build")
 printf '"",0\r\n' >"$folder/sys/mes.misys"
 mv "$folder/usr/start.wav" "$E2E_WORK/chime.wav"
 
-centre() { echo "$(e2e_px $(($1 + $3 / 2))) $(e2e_px $(($2 + $4 / 2)))"; }
 # The loudest sample of raw 16-bit mono samples on standard input.
 peak() { od -An -v -t d2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'; }
 record() { # FILE SECONDS
@@ -24,9 +23,9 @@ e2e_start_xvfb
 e2e_track $!
 e2e_wait_window main 30 >/dev/null
 
-e2e_click $(centre 6960 $((10440 + 120)) 1935 375)   # glink5 "sound test"
-path_box=($(centre $((5400 + 240)) $((4800 + 600)) 5535 285))
-play=($(centre $((5400 + 240)) $((4800 + 1560)) 1335 375))
+e2e_click $(e2e_centre 6960 $((10440 + 120)) 1935 375)   # glink5 "sound test"
+path_box=($(e2e_centre $((5400 + 240)) $((4800 + 600)) 5535 285))
+play=($(e2e_centre $((5400 + 240)) $((4800 + 1560)) 1335 375))
 
 e2e_click "${path_box[@]}"
 e2e_type "$E2E_WORK/chime.wav"
