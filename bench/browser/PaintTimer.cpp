@@ -14,6 +14,8 @@
 //       The memory of a process and all its descendants (a web engine's helper processes).
 //
 // Prints one line of name=value pairs: "paint_ms=123.4", "rss_kib=... pss_kib=... processes=N".
+#include "bench/support/ProcessMemory.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -195,16 +197,12 @@ bool printMemory(pid_t top)
     long rss = 0, pss = 0;
     int processes = 0;
     for (pid_t pid : processTree(top)) {
-        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        std::string line;
-        bool read = false;
-        while (std::getline(rollup, line)) {
-            if (line.rfind("Rss:", 0) == 0)
-                rss += std::atol(line.c_str() + 4), read = true;
-            else if (line.rfind("Pss:", 0) == 0)
-                pss += std::atol(line.c_str() + 4);
-        }
-        processes += read;
+        const bench::ProcessMemory memory = bench::processMemory(pid);
+        if (memory.rssKib < 0)
+            continue;
+        rss += memory.rssKib;
+        pss += memory.pssKib;
+        ++processes;
     }
     if (!processes)
         return false;

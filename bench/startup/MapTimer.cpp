@@ -7,13 +7,14 @@
 // PSS falls when other programs share the same libraries; the private figure does not.
 //
 // usage: map_timer [--name WINDOW] [--settle MS] [--timeout S] -- PROGRAM [ARGS...]
+#include "bench/support/ProcessMemory.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,28 +57,6 @@ std::string windowName(xcb_connection_t* x, xcb_window_t window)
             return name;
     }
     return {};
-}
-
-struct Memory {
-    long pssKib = -1;      // proportional: shared pages divided among the processes that map them
-    long privateKib = -1;  // pages this process alone maps, whatever else runs
-};
-
-Memory memoryOf(pid_t pid)
-{
-    Memory memory;
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string line;
-    long privatePages = 0;
-    while (std::getline(rollup, line)) {
-        if (line.rfind("Pss:", 0) == 0)
-            memory.pssKib = std::atol(line.c_str() + 4);
-        else if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)
-            privatePages += std::atol(line.c_str() + 14);
-    }
-    if (memory.pssKib >= 0)
-        memory.privateKib = privatePages;
-    return memory;
 }
 
 } // namespace
@@ -145,7 +124,7 @@ int main(int argc, char** argv)
     }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const Memory memory = memoryOf(pid);
+    const bench::ProcessMemory memory = bench::processMemory(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(x);
