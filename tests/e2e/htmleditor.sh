@@ -40,17 +40,8 @@ wait_dialog() {
   e2e_fail "no '$1' window after 30 s"
 }
 
-# Answers the real file dialog titled $1 with the path $2; $dialog stays that dialog.
-answer_dialog() {
-  wait_dialog "$1"
-  xdotool windowfocus --sync "$dialog"
-  xdotool key ctrl+a
-  e2e_type "$2"
-  xdotool key Return
-}
-
 e2e_click $(e2e_centre $((ex + 120)) $((ey + 480)) 1815 375)    # eopn
-answer_dialog Open "$page"
+e2e_answer_file_dialog Open "$page"
 e2e_wait_pixel editor-opened "$preview_x" "$preview_y" "$red" 60
 
 # Edit without saving, while the file changes behind the editor's back: the preview shows the
@@ -65,7 +56,8 @@ e2e_wait_pixel editor-unsaved-preview "$preview_x" "$preview_y" "$blue" 30
 
 # Save over the file, then preview: the new page.
 e2e_click $(e2e_centre $((ex + 2040)) $((ey + 480)) 1815 375)   # esav
-answer_dialog 'Save As' "$page"
+wait_dialog 'Save As'
+e2e_answer_file_dialog 'Save As' "$page"
 # The dialog asks, in a window of its own name, before it replaces a file: yes.
 wait_dialog 'Save As' "$dialog"
 xdotool windowfocus --sync "$dialog"
