@@ -41,30 +41,6 @@ shells() {
   return 0
 }
 
-# The session script of the session started as process $1 (it starts itself again under
-# dbus-run-session when there is no session bus).
-script_of() {
-  local pid
-  for _ in $(seq 100); do
-    for pid in "$1" $(pgrep -P "$1" || true); do
-      [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == */bash ]] && { echo "$pid"; return 0; }
-    done
-    sleep 0.1
-  done
-  e2e_fail "no session script under process $1"
-}
-# Waits for a shell of the session script $1 other than $2; prints it.
-wait_new_shell() {
-  local pid
-  for _ in $(seq 200); do
-    for pid in $(pgrep -P "$1" -x mirel || true); do
-      [[ "$pid" != "${2:-}" && "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$folder/mirel" ]] &&
-        { echo "$pid"; return 0; }
-    done
-    sleep 0.1
-  done
-  e2e_fail "no new shell under the session script (before: ${2:-none}): $(cat "$log")"
-}
 # The pids of this person's processes whose environment holds $1.
 marked() { grep -lzx -- "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true; }
 
@@ -81,6 +57,23 @@ expect_above() { # WINDOW BELOW_WINDOW WHAT
   ((position_below >= 0 && position_top > position_below)) ||
     { e2e_screenshot "session-$4"; e2e_fail "$3 is not above Mirel (stacking: $order)"; }
 }
+# The screen saver's window once it shows (10 s at most), or nothing.
+wait_saver() {
+  local saver
+  for _ in $(seq 100); do
+    saver=$(xdotool search --onlyvisible --classname saver.exe 2>/dev/null | head -n 1 || true)
+    [[ -n "$saver" ]] && { echo "$saver"; return 0; }
+    sleep 0.1
+  done
+}
+close_saver() { # X Y: a click there ends it
+  e2e_click "$1" "$2"
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --classname saver.exe >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+}
+
 # A window's place on the screen and size: X Y WIDTH HEIGHT.
 placed() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
@@ -117,7 +110,7 @@ env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u XDG
   "$start" --session --folder "$folder" >"$log" 2>&1 &
 session=$!
 e2e_track $session
-script=$(script_of $session)
+script=$(e2e_session_script $session)
 screen=$(e2e_wait_window main 60)
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
@@ -151,10 +144,10 @@ echo "session: the autostart entry ran in a session with a bus, as desktop Mirel
 # A crash of the shell: Screen 1 comes back as it was, with the person's settings (no
 # messenger), and the session goes on. The autostarted clock's corner and the taskbar's clock
 # are left out of the comparison.
-shell=$(wait_new_shell "$script")
+shell=$(e2e_session_shell "$script")
 e2e_screenshot session-before-crash
 kill -SEGV "$shell"
-shell=$(wait_new_shell "$script" "$shell")
+shell=$(e2e_session_shell "$script" "$shell")
 screen=$(e2e_wait_window main 30)
 sleep 1.5
 e2e_screenshot session-after-crash
@@ -182,20 +175,11 @@ echo "session: a clock shows above Mirel"
 e2e_click 100 200 3
 sleep 0.5
 e2e_click 176 244
-saver=
-for _ in $(seq 100); do
-  saver=$(xdotool search --onlyvisible --classname saver.exe 2>/dev/null | head -n 1 || true)
-  [[ -n "$saver" ]] && break
-  sleep 0.1
-done
+saver=$(wait_saver)
 [[ -n "$saver" ]] || { e2e_screenshot session-no-saver; e2e_fail "the saver did not show"; }
 sleep 0.5
 expect_above "$saver" "$screen" "the screen saver" saver
-e2e_click 500 600
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --classname saver.exe >/dev/null 2>&1 || break
-  sleep 0.1
-done
+close_saver 500 600
 echo "session: the screen saver started from Mirel shows above it"
 kill $clock_pid
 
@@ -245,7 +229,7 @@ echo "session: the taskbar's edge follows it to the top and back"
 # "Reboot Mirel": a new shell of the same session script; the autostart entries do not run again.
 old=$(shells)
 shutdown_choice 1080
-shell=$(wait_new_shell "$script" "$old")
+shell=$(e2e_session_shell "$script" "$old")
 screen=$(e2e_wait_window main 30)
 kill -0 $session 2>/dev/null || e2e_fail "the session ended with Reboot Mirel: $(cat "$log")"
 (($(wc -l <"$E2E_WORK/autostart.count") == 1)) || e2e_fail "the autostart entries ran again: $(cat "$E2E_WORK/autostart.count")"
@@ -260,6 +244,16 @@ sleep 5
 after=$(switches)
 ((after == before)) || e2e_fail "the session script woke $((after - before)) times while idle"
 echo "session: the session script sits idle"
+
+# Idle for the X server's saver time (two seconds here): Mirel's screen saver covers the display
+# in place of the server's blanking; a click ends it.
+xset s 2 0
+saver=$(wait_saver)
+xset s off
+[[ -n "$saver" ]] || { e2e_screenshot session-idle; e2e_fail "the screen saver did not show when idle"; }
+e2e_screenshot session-idle-saver
+close_saver 500 300
+echo "session: an idle session shows Mirel's screen saver"
 
 # "shutdown Mirel" asks the programs still open to close and ends the session, the window
 # manager and every process the session started.
@@ -280,10 +274,10 @@ MIREL_WINDOW_MANAGER= XDG_CONFIG_HOME="$E2E_WORK/none" XDG_CONFIG_DIRS="$E2E_WOR
   "$start" --session --folder "$folder" >"$log" 2>&1 &
 session=$!
 e2e_track $session
-script=$(script_of $session)
+script=$(e2e_session_script $session)
 shell=
 for _ in 1 2 3; do
-  shell=$(wait_new_shell "$script" "$shell")
+  shell=$(e2e_session_shell "$script" "$shell")
   kill -SEGV "$shell"
 done
 message=$(e2e_wait_window Mirel 20)

@@ -1,11 +1,14 @@
 // The session's helper program, run by the session start script (tools/mirel):
 //   mirelsession autostart              starts the autostart entries (see Autostart.h), once at
 //                                       the start of a session
+//   mirelsession idle SAVER             shows the screen saver SAVER when the person is idle (see
+//                                       IdleWatch.h), for the whole session
 //   mirelsession close-windows SECONDS  asks the open program windows to close and waits up to
 //                                       SECONDS for them (see WindowCloser.h), at its end
 // Each program starts detached, in a session of its own, in the environment of the session.
 #include "shell/launch/DesktopEntry.h"
 #include "tools/mirelsession/Autostart.h"
+#include "tools/mirelsession/IdleWatch.h"
 #include "tools/mirelsession/WindowCloser.h"
 
 #include <cstdio>
@@ -112,5 +115,9 @@ int main(int argc, char** argv)
         return autostart();
     if (argc == 3 && std::strcmp(argv[1], "close-windows") == 0)
         return closeWindows(argv[2]);
-    return fail("usage: mirelsession autostart | close-windows SECONDS");
+    if (argc == 3 && std::strcmp(argv[1], "idle") == 0) {
+        const base::Status watched = session::watchIdle(argv[2]);
+        return watched ? 0 : fail(watched.error().message);
+    }
+    return fail("usage: mirelsession autostart | idle SAVER | close-windows SECONDS");
 }
