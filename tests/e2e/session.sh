@@ -7,7 +7,8 @@
 # the top; a crashed shell comes back with the person's settings; the screen saver started from
 # it shows above it; "Reboot Mirel" brings a new shell, the session goes on and its script sits
 # idle; "shutdown Mirel" closes the programs still open and ends every process of the session.
-# A shell that crashes three times within a minute ends the session with a message. On a
+# A lock request starts the person's screen locker. A shell that crashes three times within a
+# minute ends the session with a message. On a
 # display without a 1024 × 768 mode Mirel runs in a nested 1024 × 768 server in the middle of
 # it, and `mirel` typed there starts it in a 1024 × 768 window.
 #   session.sh BUILD_DIR
@@ -268,13 +269,32 @@ left=$(marked "$run")
 echo "session: shutdown Mirel closed the programs and ended the session"
 e2e_cleanup
 
-# --- a shell that crashes again and again ---------------------------------------------------
+# --- a lock request; a shell that crashes again and again ------------------------------------
+# This machine has no login manager to send logind's Lock signal: a stand-in for the bus monitor
+# reports one for session "c2" (object path …/session/c2) when it is asked to watch that path,
+# and a stand-in locker notes that it was started.
+stubs=$E2E_WORK/stubs
+mkdir -p "$stubs"
+cat >"$stubs/dbus-monitor" <<'SCRIPT'
+#!/bin/bash
+[[ "$*" == *"member='Lock',path='/org/freedesktop/login1/session/c2'"* ]] || exit 1
+echo "signal time=1.0 sender=:1.1 -> destination=(null destination) serial=9 path=/org/freedesktop/login1/session/c2; interface=org.freedesktop.login1.Session; member=Lock"
+exec sleep 600
+SCRIPT
+printf '#!/bin/sh\ntouch "%s/locked"\n' "$E2E_WORK" >"$stubs/slock"
+chmod +x "$stubs/dbus-monitor" "$stubs/slock"
 e2e_start_xvfb 1024x768x16
-MIREL_WINDOW_MANAGER= XDG_CONFIG_HOME="$E2E_WORK/none" XDG_CONFIG_DIRS="$E2E_WORK/none" \
-  "$start" --session --folder "$folder" >"$log" 2>&1 &
+PATH="$stubs:$PATH" XDG_SESSION_ID=c2 MIREL_WINDOW_MANAGER= XDG_CONFIG_HOME="$E2E_WORK/none" \
+  XDG_CONFIG_DIRS="$E2E_WORK/none" "$start" --session --folder "$folder" >"$log" 2>&1 &
 session=$!
 e2e_track $session
 script=$(e2e_session_script $session)
+for _ in $(seq 100); do
+  [[ -e "$E2E_WORK/locked" ]] && break
+  sleep 0.1
+done
+[[ -e "$E2E_WORK/locked" ]] || e2e_fail "the lock request did not start the person's locker: $(cat "$log")"
+echo "session: a lock request started the person's screen locker"
 shell=
 for _ in 1 2 3; do
   shell=$(e2e_session_shell "$script" "$shell")
@@ -284,7 +304,9 @@ message=$(e2e_wait_window Mirel 20)
 e2e_screenshot session-crashed-too-often
 grep -q "Mirel stopped working (SIGSEGV) three times within a minute, so the session ends." "$log" ||
   e2e_fail "the session did not say why it ends: $(cat "$log")"
-[[ -z "$(pgrep -P "$script" -x mirel || true)" ]] || e2e_fail "a fourth shell started"
+for pid in $(pgrep -P "$script" -x mirel || true); do
+  [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == */bash ]] || e2e_fail "a fourth shell started"
+done
 xdotool windowfocus --sync "$message" key Return
 e2e_wait_exit $session 10 || e2e_fail "the session still runs after its message"
 echo "session: three crashes within a minute ended the session with a message"
