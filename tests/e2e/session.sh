@@ -10,7 +10,8 @@
 # A lock request starts the person's screen locker. A shell that crashes three times within a
 # minute ends the session with a message. On a
 # display without a 1024 × 768 mode Mirel runs in a nested 1024 × 768 server in the middle of
-# it, and `mirel` typed there starts it in a 1024 × 768 window.
+# it, and `mirel` typed there starts it in a 1024 × 768 window; on a display of exactly that size
+# the menu entry's command fills the display itself.
 #   session.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -349,4 +350,18 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$WIDTH,$HEIGHT" == "1024,768" ]] || e2e_fail "the window is ${WIDTH}x$HEIGHT, not 1024x768"
 grep -q "this display is 1280x1024; Mirel runs only at 1024x768" "$log" ||
   e2e_fail "mirel did not say why it starts in a window: $(cat "$log")"
+echo "session: mirel on a display of another size starts in a 1024 x 768 window"
+e2e_cleanup
+
+# The menu entry's command on a display of exactly 1024 × 768 (a window manager's title bar
+# would push the taskbar off it in a window): Mirel fills the display itself, no nested server.
+e2e_start_xvfb 1024x768x16
+entry=$(sed -n 's/^Exec=mirel //p' "$E2E_ROOT/debian/mirel.desktop")
+"$start" $entry --folder "$folder" </dev/null >"$log" 2>&1 &
+e2e_track $!
+screen=$(e2e_wait_window main 30)
+read -r x y width height <<<"$(placed "$screen")"
+[[ "$x,$y,$width,$height" == "0,0,1024,768" ]] || e2e_fail "the menu entry's Mirel does not fill the display: $x,$y ${width}x$height"
+! pgrep -x Xephyr -P $! >/dev/null || e2e_fail "the menu entry started a nested server on a 1024x768 display"
+echo "session: the menu entry fills a 1024 x 768 display"
 echo "session e2e: ok"
