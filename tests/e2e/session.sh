@@ -136,7 +136,7 @@ echo "session: Screen 1 is the desktop under openbox, its taskbar's edge kept fr
 
 # The autostart entries ran by their rules, in a session with a bus and the desktop's name.
 e2e_wait_line "$E2E_WORK/autostart.count" started
-autostarted=$(e2e_wait_window xclock 20)
+e2e_wait_window xclock 20 >/dev/null
 for variable in XDG_CURRENT_DESKTOP=Mirel XDG_SESSION_DESKTOP=mirel DESKTOP_SESSION=mirel 'DBUS_SESSION_BUS_ADDRESS=.'; do
   grep -q "^$variable" "$E2E_WORK/autostart.env" || e2e_fail "the session's programs lack $variable: $(cat "$E2E_WORK/autostart.env")"
 done
