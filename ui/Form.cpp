@@ -81,6 +81,12 @@ void Form::setShowInTaskbar(bool show)
     notifyFormChanged();
 }
 
+void Form::setReservedEdge(const Control* bar)
+{
+    m_reservedEdge = bar;
+    notifyFormChanged();
+}
+
 void Form::setModal(bool modal)
 {
     m_modal = modal;

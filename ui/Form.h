@@ -67,6 +67,10 @@ public:
     void setPlacement(WindowPlacement placement);
     bool showInTaskbar() const { return m_showInTaskbar; }
     void setShowInTaskbar(bool show);
+    // A bar of this desktop form along the top or bottom edge of the display (the taskbar):
+    // other programs' windows are kept off that edge, also when maximised. Null for none.
+    const Control* reservedEdge() const { return m_reservedEdge; }
+    void setReservedEdge(const Control* bar);
     // Client size in twips.
     Size clientSize() const { return {m_surface->width(), m_surface->height()}; }
     void setClientSize(Size size) { m_surface->resize(size.width, size.height); }
@@ -116,6 +120,7 @@ private:
     WindowStyle m_style = WindowStyle::Borderless;
     WindowPlacement m_placement = WindowPlacement::Manual;
     bool m_showInTaskbar = true;
+    const Control* m_reservedEdge = nullptr;
     bool m_unloaded = false;
     bool m_modal = false;
     unsigned long m_shownOrder = 0; // when it last became visible, in the application's count

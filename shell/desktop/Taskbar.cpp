@@ -127,6 +127,8 @@ void Taskbar::build()
     const ScreenTraits& traits = screenTraits(m_screen.id());
     ui::buildControls(form, form.surface(), arrowHolders(traits));
     ui::buildControls(form, form.surface(), taskbarTable(traits));
+    // Programs' windows, maximised ones too, stay off the taskbar's edge of the display.
+    form.setReservedEdge(&form.get("Picture1"));
     for (const QuickButton& button : kQuickButtons)
         ui::buildControl(form, form.surface(), button.label);
     form.get("Image1").setPicture(form.get("Image3").picture());

@@ -76,6 +76,22 @@ base::Result<std::vector<Word>> words(const std::string& exec)
 
 } // namespace
 
+std::vector<std::string> splitList(const std::string& text, char separator)
+{
+    std::vector<std::string> items;
+    std::string item;
+    for (const char c : text + separator) {
+        if (c != separator) {
+            item += c;
+            continue;
+        }
+        if (!item.empty())
+            items.push_back(item);
+        item.clear();
+    }
+    return items;
+}
+
 bool isDesktopEntryFile(const std::string& path)
 {
     const std::string suffix = ".desktop";
@@ -123,6 +139,14 @@ base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
             entry.icon = value;
         else if (key == "Terminal")
             entry.terminal = value == "true";
+        else if (key == "Hidden")
+            entry.hidden = value == "true";
+        else if (key == "TryExec")
+            entry.tryExec = value;
+        else if (key == "OnlyShowIn")
+            entry.onlyShowIn = splitList(value, ';');
+        else if (key == "NotShowIn")
+            entry.notShowIn = splitList(value, ';');
     }
     if (!sawGroup)
         return base::Error{"\"" + file + "\" is not a desktop entry (it has no [Desktop Entry] group)"};

@@ -23,9 +23,17 @@ struct DesktopEntry {
     std::string path;
     std::string icon;
     bool terminal = false;
+    // What decides whether a desktop starts the entry at all (autostart) or lists it.
+    bool hidden = false;
+    std::string tryExec;
+    std::vector<std::string> onlyShowIn;
+    std::vector<std::string> notShowIn;
 };
 
 bool isDesktopEntryFile(const std::string& path);
+
+// The items of a list ("a;b;" with ';', or a colon-separated path list), empty ones dropped.
+std::vector<std::string> splitList(const std::string& text, char separator);
 
 // The keys of the file's [Desktop Entry] group; an error when it cannot be read or holds none.
 base::Result<DesktopEntry> readDesktopEntry(const std::string& file);

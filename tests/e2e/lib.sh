@@ -76,6 +76,34 @@ e2e_wait_restarted_shell() {
   e2e_fail "no new shell from $folder after Reboot Mirel"
 }
 
+# The session script of a session started as process $1: that process, or its child when the
+# script started itself again under dbus-run-session (there was no session bus).
+e2e_session_script() {
+  local pid
+  for _ in $(seq 100); do
+    for pid in "$1" $(pgrep -P "$1" || true); do
+      [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == */bash ]] && { echo "$pid"; return 0; }
+    done
+    sleep 0.1
+  done
+  e2e_fail "no session script under process $1"
+}
+
+# Waits (20 s) for a shell of session script $1 other than $2 (none given: any); prints it. The
+# shell is the script's child named mirel that is not a script.
+e2e_session_shell() {
+  local pid exe
+  for _ in $(seq 200); do
+    for pid in $(pgrep -P "$1" -x mirel || true); do
+      # (a child the script forks for a moment is bash, or gone by now)
+      exe=$(readlink "/proc/$pid/exe" 2>/dev/null || true)
+      [[ "$pid" != "${2:-}" && -n "$exe" && "$exe" != */bash ]] && { echo "$pid"; return 0; }
+    done
+    sleep 0.1
+  done
+  e2e_fail "no new shell under the session script $1 (before: ${2:-none})"
+}
+
 # Starts Xvfb on a display number it picks itself (-displayfd), so parallel tests never meet;
 # exports DISPLAY. Optional argument: the screen, default 1024x768x16.
 e2e_start_xvfb() {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -107,6 +108,22 @@ TEST_F(MirebootTest, WaitsForTheShellPidFromTheEnvironmentOrArgument)
         EXPECT_EQ(exitCode(helperPid), 0);
         EXPECT_EQ(readWhenThere(m_folder.file("marker"), 5000), "gone leader\n") << viaArgument;
     }
+}
+
+TEST_F(MirebootTest, InASessionItLeavesTheRestartToTheSessionAndWaitsForItsAnswer)
+{
+    writeStandIn();
+    // This test stands for the session script; the helper's shell has already ended.
+    ::setenv("MIREL_SESSION_PID", std::to_string(::getpid()).c_str(), 1);
+    const pid_t helperPid = spawn({helper(), "--wait-pid", "999999999"});
+    ::unsetenv("MIREL_SESSION_PID");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(::waitpid(helperPid, nullptr, WNOHANG), 0) << "the helper did not wait for the session";
+    ::kill(helperPid, SIGTERM);
+    int status = 0;
+    ::waitpid(helperPid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_FALSE(fs::exists(m_folder.file("marker"))) << "the helper started a shell itself";
 }
 
 TEST_F(MirebootTest, NoShellBesideItIsAClearFailure)

@@ -7,6 +7,13 @@
 // a detached start leaves the helper without the shell as its parent), or the parent process.
 // A process that has ended but not been reaped yet counts as gone. If it is still there after
 // ten seconds the helper gives up rather than start a second shell.
+//
+// Inside a session (MIREL_SESSION_PID names the running session script, the parent of every
+// shell of the session) the helper starts nothing: the session script restarts the shell itself,
+// so that it stays the parent of every shell and sees each one end. When the shell it started
+// ends, the session script looks for this helper (its name and the shell's pid in its
+// environment) to tell a restart from "shutdown Mirel", and ends it with SIGTERM as its answer.
+// So the helper only waits here, for a bounded time, and must not end before that answer.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -27,7 +34,9 @@ namespace {
 
 constexpr auto waitBound = std::chrono::seconds(10);
 constexpr auto pollInterval = std::chrono::milliseconds(50);
+constexpr auto sessionAnswerBound = std::chrono::seconds(20);
 constexpr const char* shellPidVariable = "MIREL_SHELL_PID";
+constexpr const char* sessionPidVariable = "MIREL_SESSION_PID";
 
 bool parsePid(const char* text, pid_t& pid)
 {
@@ -65,6 +74,25 @@ std::string ownFolder()
     return path.substr(0, path.rfind('/'));
 }
 
+// The session script this helper's shell belongs to, or 0 outside a session.
+pid_t runningSession()
+{
+    pid_t session = 0;
+    if (!parsePid(std::getenv(sessionPidVariable), session) || !isRunning(session))
+        return 0;
+    return session;
+}
+
+// Waits for the session's answer (SIGTERM, whose default action ends this process).
+int awaitSession(pid_t session)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + sessionAnswerBound;
+    while (std::chrono::steady_clock::now() < giveUp && isRunning(session))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::fprintf(stderr, "mireboot: the session (process %d) did not take the restart\n", static_cast<int>(session));
+    return 1;
+}
+
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "mireboot: %s\n", message.c_str());
@@ -84,6 +112,9 @@ int main(int argc, char** argv)
     } else if (!parsePid(std::getenv(shellPidVariable), waitFor)) {
         waitFor = ::getppid();
     }
+
+    if (const pid_t session = runningSession())
+        return awaitSession(session);
 
     if (waitFor > 1) {
         const auto giveUp = std::chrono::steady_clock::now() + waitBound;

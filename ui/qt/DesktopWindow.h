@@ -3,6 +3,7 @@
 // started from it (a clock that never takes the focus included) show above it.
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace ui::qt {
@@ -10,5 +11,11 @@ namespace ui::qt {
 // Marks a top-level window, before it is shown, as the desktop. Does nothing off X11 (the
 // offscreen platform of the tests has no window manager to tell).
 void markAsDesktop(QWidget& window);
+
+// Keeps other windows off the part of the display that `bar` (a rectangle of the shown window,
+// in its own coordinates) covers along the display's top or bottom edge: the window manager
+// then leaves that strip free, also for maximised windows. A bar that touches neither edge, or
+// an empty one, reserves nothing. Does nothing off X11.
+void reserveEdge(QWidget& window, const QRect& bar);
 
 } // namespace ui::qt

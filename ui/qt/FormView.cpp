@@ -175,6 +175,8 @@ void FormView::controlChanged(ui::Control& control, ui::Property property)
         makeWidgets(control, true);  // it, or controls inside it, may show for the first time
     if (v && v->isMade())
         v->sync(property);  // a widget made later reads the whole control then
+    if (&control == m_form->reservedEdge() && (property == ui::Property::Geometry || property == ui::Property::Visible))
+        applyReservedEdge();
     if (&control == &m_form->surface()) {
         if (property == ui::Property::Visible)
             applyVisibility();
@@ -188,6 +190,7 @@ void FormView::formChanged(ui::Form&)
     if (isBuilt() && !m_form->isUnloaded())
         applyWindow();
     applyVisibility();
+    applyReservedEdge();
 }
 
 void FormView::focusRequested(ui::Control& control)
@@ -296,6 +299,7 @@ void FormView::applyVisibility()
     case ui::WindowPlacement::Desktop:
         // Full-screen state would lift it above the programs started from it.
         markAsDesktop(*w);
+        applyReservedEdge();
         w->show();
         break;
     default:
@@ -304,6 +308,20 @@ void FormView::applyVisibility()
     // A form that is shown comes to the front and takes the keyboard, as it does classically.
     w->raise();
     w->activateWindow();
+}
+
+// The reserved bar's widget as it is placed in the window; nothing while it is hidden.
+void FormView::applyReservedEdge()
+{
+    const ui::Control* bar = m_form->reservedEdge();
+    if (!bar || !isBuilt() || !m_window)
+        return;
+    const ControlView* v = viewOf(*bar);
+    QWidget* widget = v && v->isMade() ? v->widget() : nullptr;
+    QRect area;
+    if (widget && showsOnItsForm(*bar))
+        area = QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
+    reserveEdge(*m_window, area);
 }
 
 } // namespace ui::qt

@@ -50,6 +50,7 @@ private:
     void restack(const ui::Control& container);
     void applyWindow();
     void applyVisibility();
+    void applyReservedEdge();
     void releaseWidgets();
 
     Renderer& m_renderer;
