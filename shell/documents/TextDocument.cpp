@@ -59,25 +59,49 @@ base::Result<std::string> readBytes(const std::string& path)
     return bytes;
 }
 
-// Lf when every line break in bytes is a lone LF, the CR LF a save puts at the very end aside.
+// What follows the last line of bytes. A lone LF there is part of the last line.
 // CR and LF are single bytes in UTF-8 and CP932 alike, never part of another character.
-LineEnds lineEndsOf(std::string_view bytes)
+LastLineEnd lastLineEndOf(std::string_view bytes)
 {
     if (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == kLineEnd)
-        bytes.remove_suffix(2);
-    const bool lfOnly = bytes.find('\n') != std::string_view::npos
-                        && bytes.find('\r') == std::string_view::npos;
-    return lfOnly ? LineEnds::Lf : LineEnds::CrLf;
+        return LastLineEnd::CrLf;
+    if (!bytes.empty() && bytes.back() == '\r')
+        return LastLineEnd::Cr;
+    return LastLineEnd::None;
 }
 
-// text with each CR LF written as LF.
-std::string withLfBreaks(std::string_view text)
+// The way the breaks between the lines of bytes are written, the last line's end aside.
+LineEnds lineEndsOf(std::string_view bytes, LastLineEnd last)
+{
+    bytes.remove_suffix(last == LastLineEnd::CrLf ? 2 : last == LastLineEnd::Cr ? 1 : 0);
+    const size_t cr = bytes.find('\r');
+    if (cr == std::string_view::npos)
+        return bytes.find('\n') != std::string_view::npos ? LineEnds::Lf : LineEnds::CrLf;
+    return bytes.find(kLineEnd) == std::string_view::npos ? LineEnds::Cr : LineEnds::CrLf;
+}
+
+const char* breakOf(LineEnds ends)
+{
+    return ends == LineEnds::Lf ? "\n" : ends == LineEnds::Cr ? "\r" : kLineEnd;
+}
+
+const char* endingOf(LastLineEnd end)
+{
+    return end == LastLineEnd::CrLf ? kLineEnd : end == LastLineEnd::Cr ? "\r" : "";
+}
+
+// text with each CR LF written as brk, then end.
+std::string withBreaks(std::string_view text, std::string_view brk, std::string_view end)
 {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            out += text[i];
+    out.reserve(text.size() + end.size());
+    size_t start = 0;
+    for (size_t at; (at = text.find(kLineEnd, start)) != std::string_view::npos; start = at + 2) {
+        out.append(text.substr(start, at - start));
+        out.append(brk);
+    }
+    out.append(text.substr(start));
+    out.append(end);
     return out;
 }
 
@@ -116,7 +140,8 @@ base::Result<TextDocument> decodeDocument(std::string_view bytes)
 {
     TextDocument document;
     document.emptyFile = bytes.empty();
-    document.format.lineEnds = lineEndsOf(bytes);
+    document.format.lastLineEnd = lastLineEndOf(bytes);
+    document.format.lineEnds = lineEndsOf(bytes, document.format.lastLineEnd);
     if (!settings::firstInvalidUtf8(bytes)) {
         document.format.encoding = Encoding::Utf8;
         document.text = joinedLines(bytes);
@@ -143,8 +168,7 @@ base::Result<TextDocument> readDocument(const std::string& path)
 
 base::Result<std::string> encodeDocument(std::string_view text, const Format& format)
 {
-    std::string utf8 = format.lineEnds == LineEnds::Lf ? withLfBreaks(text) : std::string(text);
-    utf8 += kLineEnd;
+    std::string utf8 = withBreaks(text, breakOf(format.lineEnds), endingOf(format.lastLineEnd));
     if (format.encoding == Encoding::Cp932) {
         auto bytes = settings::toCp932(utf8);
         if (!bytes.ok())

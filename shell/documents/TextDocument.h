@@ -9,11 +9,15 @@
 // it; it is never written as "?".
 //
 // Lines: a line ends at CR LF or at a lone CR; a lone LF stays inside its line. Reading joins
-// the lines with CR LF and puts none after the last one; saving writes the text and one CR LF.
-// So a saved text reads back exactly as it was. A file whose line breaks are all lone LFs, the
-// usual way on this host, keeps them: a text box shows every break alike and hands each back
-// as CR LF once the person types, so a save of such a file writes every CR LF of the text as
-// LF again, and one character typed does not change every line end of the file.
+// the lines with CR LF and puts none after the last one. A new text is saved with one CR LF
+// after it, so it reads back exactly as it was. A person's file keeps the line ends it came
+// with: the breaks between its lines go back as they were (all lone LFs, the usual way on this
+// host, or all lone CRs stay so), and what followed its last line (CR LF, a lone CR, or
+// nothing) follows the text again. A file whose last line ends in a lone LF holds that LF in
+// the text itself. So a file opened and saved unchanged is written byte for byte as it was. A
+// text box shows every break alike and hands each back as CR LF once the person types; the
+// save writes those in the file's own way, so one character typed does not change every line
+// end of the file.
 //
 // Saving is atomic: the bytes go to a temporary file beside the target, which then replaces it,
 // so a failed save leaves the old file as it was.
@@ -37,14 +41,19 @@ inline constexpr Encoding newTextEncoding = Encoding::Utf8;
 // text in one text box.
 inline constexpr std::size_t maxDocumentSize = 32 * 1024 * 1024;
 
-// How the breaks between lines go to disk. Lf: the file's breaks were all lone LFs (the one
-// CR LF a save puts after the text aside); CrLf: any other file, and a new text.
-enum class LineEnds { CrLf, Lf };
+// How the breaks between lines go to disk. Lf: the file's breaks were all lone LFs; Cr: all
+// lone CRs (LFs beside them stay inside their lines); CrLf: any other file, and a new text.
+// A file that mixes lone CRs with CR LFs gets CR LF for every break it is saved with.
+enum class LineEnds { CrLf, Lf, Cr };
+
+// What a save writes after the last line: the file's own, and CR LF for a new text.
+enum class LastLineEnd { CrLf, Cr, None };
 
 // How a document goes back to disk: in the encoding and with the line ends it came in.
 struct Format {
     Encoding encoding = newTextEncoding;
     LineEnds lineEnds = LineEnds::CrLf;
+    LastLineEnd lastLineEnd = LastLineEnd::CrLf;
 };
 
 struct TextDocument {
@@ -68,11 +77,11 @@ base::Result<TextDocument> decodeDocument(std::string_view bytes);
 // folder, too large, neither UTF-8 nor CP932).
 base::Result<TextDocument> readDocument(const std::string& path);
 
-// The bytes a save of text writes in format: the text (its CR LFs as LF for LF line ends),
-// then CR LF.
+// The bytes a save of text writes in format: the text with its CR LFs written as the format's
+// breaks, then the format's last line end.
 base::Result<std::string> encodeDocument(std::string_view text, const Format& format);
 
-// Replaces the file at path with text and one CR LF, in format, whole or not at all. The
+// Replaces the file at path with text and its last line end, in format, whole or not at all. The
 // error names the path and the reason; the old file is then as it was.
 base::Status saveDocument(const std::string& path, std::string_view text, const Format& format);
 

@@ -91,6 +91,28 @@ TEST(DocumentEncoding, ValidUtf8IsUtf8AnythingElseCp932AndSavesBackUnchanged)
     }
 }
 
+// A person's file opened and saved unchanged is written back byte for byte, whatever its line
+// ends, with or without one after the last line, in either encoding.
+TEST(DocumentLineEnds, AnUnchangedFileSavesByteForByte)
+{
+    const std::string cases[] = {
+        "a\nb\nc\n", "a\nb\nc", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc", "a\rb\rc\r", "a\rb\rc",
+        "a\r\nb\nc\r\n", "a\r\nb\nc\n", "a\nb\r\n", "a\rb\nc\r", "a\r\r\n", "\n\n", "\r\n",
+        "\r", "\n", "abc", "", "\x83\x5C\n\x95\x5C\n", "\x83\x5C\r\n\x95\x5C", "日本\n語\r\n",
+        "a\nb\n\r\n",  // LF breaks and the CR LF an earlier save put after the text
+    };
+    fakes::TempFolder folder;
+    const std::string path = folder.file("doc.txt");
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        writeBytes(path, bytes);
+        auto document = readDocument(path);
+        ASSERT_TRUE(document.ok()) << document.error().message;
+        ASSERT_TRUE(saveDocument(path, document->text, document->format).ok());
+        EXPECT_EQ(readBytes(path), bytes);
+    }
+}
+
 struct LineEndsCase {
     const char* what;
     std::string bytes;
@@ -99,20 +121,23 @@ struct LineEndsCase {
     std::string saved;
 };
 
-// A text box hands every line break back as CR LF; a file whose breaks were lone LFs gets
-// them back as LF, and keeps them across the next open and save.
-TEST(DocumentLineEnds, AFileOfLoneLfBreaksIsSavedWithLfBreaksAndEveryOtherWithCrLf)
+// A text box hands every line break back as CR LF; a file gets them back in its own way (lone
+// LFs, lone CRs or CR LF), with its own end after the last line, and keeps both across the next
+// open and save.
+TEST(DocumentLineEnds, AnEditedFileKeepsItsBreaksAndItsLastLineEnd)
 {
     const LineEndsCase cases[] = {
-        {"LF breaks", "a\nb\nc\n", LineEnds::Lf, "a\r\nb\r\nxc\r\n", "a\nb\nxc\n\r\n"},
+        {"LF breaks", "a\nb\nc\n", LineEnds::Lf, "a\r\nb\r\nxc\r\n", "a\nb\nxc\n"},
         {"LF breaks and a saved CR LF", "a\nb\n\r\n", LineEnds::Lf, "a\r\nb\r\nc\r\n", "a\nb\nc\n\r\n"},
-        {"LF breaks, none at the end", "a\nb", LineEnds::Lf, "a\r\nbc", "a\nbc\r\n"},
-        {"CP932 with LF breaks", "\x83\x5C\n\x95\x5C", LineEnds::Lf, "ソ\r\n表x", "\x83\x5C\n\x95\x5Cx\r\n"},
+        {"LF breaks, none at the end", "a\nb", LineEnds::Lf, "a\r\nbc", "a\nbc"},
+        {"CP932 with LF breaks", "\x83\x5C\n\x95\x5C", LineEnds::Lf, "ソ\r\n表x", "\x83\x5C\n\x95\x5Cx"},
         {"CR LF breaks", "a\r\nb\r\n", LineEnds::CrLf, "a\r\nbc", "a\r\nbc\r\n"},
-        {"mixed breaks", "a\r\nb\nc", LineEnds::CrLf, "a\r\nb\r\nc", "a\r\nb\r\nc\r\n"},
-        {"lone CR breaks", "a\rb", LineEnds::CrLf, "a\r\nbc", "a\r\nbc\r\n"},
-        {"one line", "abc", LineEnds::CrLf, "ab\r\nc", "ab\r\nc\r\n"},
-        {"empty", "", LineEnds::CrLf, "x", "x\r\n"},
+        {"CR LF breaks, none at the end", "a\r\nb", LineEnds::CrLf, "a\r\nbc\r\nd", "a\r\nbc\r\nd"},
+        {"mixed breaks", "a\r\nb\nc", LineEnds::CrLf, "a\r\nb\r\nc", "a\r\nb\r\nc"},
+        {"lone CR breaks", "a\rb\r", LineEnds::Cr, "a\r\nbc", "a\rbc\r"},
+        {"lone CR and CR LF breaks", "a\rb\r\nc\r\n", LineEnds::CrLf, "a\r\nb\r\nc", "a\r\nb\r\nc\r\n"},
+        {"one line", "abc\r\n", LineEnds::CrLf, "ab\r\nc", "ab\r\nc\r\n"},
+        {"empty", "", LineEnds::CrLf, "x", "x"},
     };
     fakes::TempFolder folder;
     for (const LineEndsCase& c : cases) {
