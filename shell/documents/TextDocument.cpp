@@ -1,7 +1,6 @@
 #include "shell/documents/TextDocument.h"
 
 #include "settings/AtomicFile.h"
-#include "settings/Cp932.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,22 +135,17 @@ std::string joinedLines(std::string_view text)
     return joined;
 }
 
-base::Result<TextDocument> decodeDocument(std::string_view bytes)
+base::Result<TextDocument> decodeDocument(std::string bytes)
 {
     TextDocument document;
     document.emptyFile = bytes.empty();
     document.format.lastLineEnd = lastLineEndOf(bytes);
     document.format.lineEnds = lineEndsOf(bytes, document.format.lastLineEnd);
-    if (!settings::firstInvalidUtf8(bytes)) {
-        document.format.encoding = Encoding::Utf8;
-        document.text = joinedLines(bytes);
-        return document;
-    }
-    auto text = settings::fromCp932(bytes);
-    if (!text.ok())
-        return base::Error{"it is not UTF-8 text, and it " + text.error().message};
-    document.format.encoding = Encoding::Cp932;
-    document.text = joinedLines(text.value());
+    auto decoded = decodeText(std::move(bytes));
+    if (!decoded.ok())
+        return decoded.error();
+    document.format.encoding = decoded->encoding;
+    document.text = joinedLines(decoded->text);
     return document;
 }
 
@@ -160,7 +154,7 @@ base::Result<TextDocument> readDocument(const std::string& path)
     auto bytes = readBytes(path);
     if (!bytes.ok())
         return failure("open", path, bytes.error().message);
-    auto document = decodeDocument(bytes.value());
+    auto document = decodeDocument(std::move(bytes.value()));
     if (!document.ok())
         return failure("open", path, document.error().message);
     return document;
@@ -168,16 +162,8 @@ base::Result<TextDocument> readDocument(const std::string& path)
 
 base::Result<std::string> encodeDocument(std::string_view text, const Format& format)
 {
-    std::string utf8 = withBreaks(text, breakOf(format.lineEnds), endingOf(format.lastLineEnd));
-    if (format.encoding == Encoding::Cp932) {
-        auto bytes = settings::toCp932(utf8);
-        if (!bytes.ok())
-            return base::Error{bytes.error().message + ", and the file is CP932 text"};
-        return bytes;
-    }
-    if (const auto bad = settings::firstInvalidUtf8(utf8))
-        return base::Error{"the text is not valid UTF-8 at byte " + std::to_string(*bad)};
-    return utf8;
+    return encodeText(withBreaks(text, breakOf(format.lineEnds), endingOf(format.lastLineEnd)),
+                      format.encoding);
 }
 
 base::Status saveDocument(const std::string& path, std::string_view text, const Format& format)

@@ -2,11 +2,11 @@
 // address files), read and written by one set of rules so that every application treats them
 // alike. Settings files are not documents: they stay CP932 always (settings/).
 //
-// Encoding: a file whose bytes are valid UTF-8 is read as UTF-8, any other file as CP932 (the
-// code page the system was made for), and the reader says which. A text is saved back in the
-// encoding it came in, so an old CP932 file stays CP932; a new text is saved as UTF-8, the code
-// page of this host. A character the encoding cannot hold stops the save with an error naming
-// it; it is never written as "?".
+// Encoding: the reader finds it (DocumentEncoding.h: ISO-2022-JP by its escape sequences,
+// valid UTF-8, then CP932 or EUC-JP) and says which. A text is saved back in the encoding it
+// came in, so an old CP932 file stays CP932; a new text is saved as UTF-8, the code page of this
+// host. A character the encoding cannot hold stops the save with an error naming it; it is
+// never written as "?".
 //
 // Lines: a line ends at CR LF or at a lone CR; a lone LF stays inside its line. Reading joins
 // the lines with CR LF and puts none after the last one. A new text is saved with one CR LF
@@ -24,6 +24,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "shell/documents/DocumentEncoding.h"
 
 #include <cstddef>
 #include <string>
@@ -31,11 +32,6 @@
 #include <vector>
 
 namespace documents {
-
-enum class Encoding { Utf8, Cp932 };
-
-// The encoding a text that was never saved goes to disk in.
-inline constexpr Encoding newTextEncoding = Encoding::Utf8;
 
 // A document larger than this is refused rather than read: the applications hold the whole
 // text in one text box.
@@ -69,12 +65,12 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // The lines of text joined by CR LF with none after the last: what the applications show.
 std::string joinedLines(std::string_view text);
 
-// The bytes of a file as a document. Bytes that are neither UTF-8 nor CP932 give an error
-// naming the first byte that is neither, and nothing else.
-base::Result<TextDocument> decodeDocument(std::string_view bytes);
+// The bytes of a file as a document. Bytes in none of the encodings give an error naming the
+// first byte that is not CP932, and nothing else.
+base::Result<TextDocument> decodeDocument(std::string bytes);
 
 // Reads the file at path. The error names the path and the reason (missing, unreadable, a
-// folder, too large, neither UTF-8 nor CP932).
+// folder, too large, in none of the encodings).
 base::Result<TextDocument> readDocument(const std::string& path);
 
 // The bytes a save of text writes in format: the text with its CR LFs written as the format's

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,7 +65,7 @@ struct EncodingCase {
     std::string text;
 };
 
-TEST(DocumentEncoding, ValidUtf8IsUtf8AnythingElseCp932AndSavesBackUnchanged)
+TEST(DocumentEncoding, EachEncodingIsFoundAndSavesBackUnchanged)
 {
     const EncodingCase cases[] = {
         {"UTF-8", "日本語 and English\r\n", Encoding::Utf8, "日本語 and English"},
@@ -74,6 +75,11 @@ TEST(DocumentEncoding, ValidUtf8IsUtf8AnythingElseCp932AndSavesBackUnchanged)
         // Valid UTF-8 "é" beside a CP932 "ソ": the whole file is CP932 (half-width katakana).
         {"mixed", "\xC3\xA9\x83\x5C\r\n", Encoding::Cp932, "ﾃｩソ"},
         {"CP932 wave dash", "\x81\x60\r\n", Encoding::Cp932, "～"},
+        {"EUC-JP", "\xC6\xFC\xCB\xDC\xB8\xEC\r\n", Encoding::EucJp, "日本語"},
+        {"EUC-JP with half-width katakana", "\xA4\xA2\x8E\xB1" "a\r\n", Encoding::EucJp, "あｱa"},
+        {"ISO-2022-JP", "\x1B$BF|K\\8l\x1B(B.\r\n", Encoding::Iso2022Jp, "日本語."},
+        // An escape that switches into no Japanese set leaves ASCII text as it is.
+        {"terminal colours", "\x1B[1mbold\x1B[0m\r\n", Encoding::Utf8, "\x1B[1mbold\x1B[0m"},
     };
     fakes::TempFolder folder;
     for (const EncodingCase& c : cases) {
@@ -89,6 +95,11 @@ TEST(DocumentEncoding, ValidUtf8IsUtf8AnythingElseCp932AndSavesBackUnchanged)
         ASSERT_TRUE(saveDocument(copy, document->text, document->format).ok());
         EXPECT_EQ(readBytes(copy), c.bytes);
     }
+    // The older escape into the same character set (which a save writes as the newer one).
+    auto older = decodeDocument("\x1B$@F|\x1B(B\r\n");
+    ASSERT_TRUE(older.ok());
+    EXPECT_EQ(older->format.encoding, Encoding::Iso2022Jp);
+    EXPECT_EQ(older->text, "日");
 }
 
 // A person's file opened and saved unchanged is written back byte for byte, whatever its line
@@ -155,6 +166,52 @@ TEST(DocumentLineEnds, AnEditedFileKeepsItsBreaksAndItsLastLineEnd)
         EXPECT_EQ(again->format.lineEnds, c.lineEnds);
         ASSERT_TRUE(saveDocument(path, again->text, again->format).ok());
         EXPECT_EQ(readBytes(path), c.saved) << "an unchanged text is saved back as it was";
+    }
+}
+
+// Real EUC-JP and ISO-2022-JP files, made by the host's iconv: they open as their text, an
+// unchanged one saves byte for byte, an edited one saves as iconv writes the edited text, and a
+// character the encoding has no code for stops the save and keeps the file.
+TEST(DocumentEncoding, EucJpAndIso2022JpFilesOpenAndSaveBackInKind)
+{
+    const std::string original = "日本語のテキスト、ソ表\\\r\nかな カナ 漢字 123\r\n最後の行\r\n";
+    const std::string edited = "日本語のテキスト、ソ表\\\r\nかな カナ 漢字 123 追加\r\n最後の行";
+    struct Case {
+        const char* iconvName;
+        Encoding encoding;
+        const char* refused;  // a character the encoding cannot hold
+    };
+    const Case cases[] = {{"EUC-JP", Encoding::EucJp, "😀"}, {"ISO-2022-JP", Encoding::Iso2022Jp, "ｱ"}};
+    fakes::TempFolder folder;
+    const auto iconvOf = [&](const std::string& utf8, const char* to) {
+        writeBytes(folder.file("utf8.txt"), utf8);
+        const std::string command = std::string("iconv -f UTF-8 -t ") + to + " '" +
+                                    folder.file("utf8.txt") + "' > '" + folder.file("out.txt") + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return readBytes(folder.file("out.txt"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iconvName);
+        const std::string path = folder.file("doc.txt");
+        const std::string bytes = iconvOf(original, c.iconvName);
+        ASSERT_NE(bytes, original);
+        writeBytes(path, bytes);
+        auto document = readDocument(path);
+        ASSERT_TRUE(document.ok()) << document.error().message;
+        EXPECT_EQ(document->format.encoding, c.encoding);
+        EXPECT_EQ(document->text, edited.substr(0, edited.find(" 追加")) + "\r\n最後の行");
+        ASSERT_TRUE(saveDocument(path, document->text, document->format).ok());
+        EXPECT_EQ(readBytes(path), bytes);
+
+        ASSERT_TRUE(saveDocument(path, edited, document->format).ok());
+        EXPECT_EQ(readBytes(path), iconvOf(edited + "\r\n", c.iconvName));
+
+        const std::string before = readBytes(path);
+        const base::Status refused = saveDocument(path, edited + c.refused, document->format);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().message.find(c.refused), std::string::npos) << refused.error().message;
+        EXPECT_NE(refused.error().message.find(c.iconvName), std::string::npos) << refused.error().message;
+        EXPECT_EQ(readBytes(path), before);
     }
 }
 
