@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace settings {
@@ -89,6 +91,30 @@ std::optional<char32_t> nextCodePoint(std::string_view text, size_t& pos)
     return cp;
 }
 
+// The length of the well-formed UTF-8 sequence that starts with the byte past ASCII at
+// text[pos], or 0: the same rules as nextCodePoint, by the ranges of the second byte.
+size_t sequenceLength(std::string_view text, size_t pos)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const auto within = [&](size_t i, unsigned lo, unsigned hi) {
+        return pos + i < text.size() && byte(i) >= lo && byte(i) <= hi;
+    };
+    const unsigned char lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return within(1, 0x80, 0xBF) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned lo = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        const unsigned hi = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+        return within(1, lo, hi) && within(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned lo = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned hi = lead == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
+        return within(1, lo, hi) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
 std::string describe(char32_t cp, std::string_view utf8)
 {
     char code[16];
@@ -146,10 +172,27 @@ std::optional<std::string> firstLossyCharacter(std::string_view utf8, std::strin
 
 std::optional<size_t> firstInvalidUtf8(std::string_view bytes)
 {
-    for (size_t pos = 0; pos < bytes.size();) {
-        const size_t start = pos;
-        if (!nextCodePoint(bytes, pos))
-            return start;
+    // Documents run to megabytes, mostly ASCII: eight bytes at a time while none has its top
+    // bit set, one character at a time otherwise.
+    const size_t size = bytes.size();
+    size_t pos = 0;
+    while (pos < size) {
+        if (pos + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                pos += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const size_t length = sequenceLength(bytes, pos);
+        if (length == 0)
+            return pos;
+        pos += length;
     }
     return std::nullopt;
 }

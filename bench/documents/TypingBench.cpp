@@ -4,6 +4,7 @@
 // script), a page of short lines as HTML pages are. Budget: one 60 Hz frame (16.7 ms) a key.
 //   DISPLAY=... typing_bench [MEGABYTES] [KEYS]   (on a 1024 x 768 display, Xvfb for instance)
 #include "bench/support/PaintWatch.h"
+#include "bench/support/ProcessMemory.h"
 #include "shell/platform/QtPictureService.h"
 #include "tests/support/DisplayedServices.h"
 #include "tests/support/ScreenPair.h"
@@ -17,8 +18,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +28,6 @@
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // A page of about megabytes MB in lines of some 60 to 100 characters, with Japanese in it.
 std::string page(double megabytes)
@@ -65,7 +57,7 @@ Figures typeKeys(QWidget* box, int keys)
         const QString character(QChar(u'a' + i % 26));
         const Qt::Key key = static_cast<Qt::Key>(Qt::Key_A + i % 26);
         watch.painted = false;
-        const double cpuStart = cpuMs();
+        const double cpuStart = bench::ownCpuMs();
         QElapsedTimer t;
         t.start();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, character);
@@ -75,7 +67,7 @@ Figures typeKeys(QWidget* box, int keys)
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         wall.push_back(t.nsecsElapsed() / 1e6);
-        cpu.push_back(cpuMs() - cpuStart);
+        cpu.push_back(bench::ownCpuMs() - cpuStart);
     }
     painted->removeEventFilter(&watch);
     return {bench::median(cpu), bench::median(wall)};

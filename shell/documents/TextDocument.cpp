@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,6 +36,8 @@ base::Result<std::string> readBytes(const std::string& path)
         return base::Error{folder ? "it is a folder" : "it is not a plain file"};
     }
     std::string bytes;
+    // Room for the whole file at once: growing as it comes would hold up to twice its size.
+    bytes.reserve(std::min<size_t>(static_cast<size_t>(info.st_size), maxDocumentSize) + 1);
     char buffer[65536];
     while (true) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -104,6 +107,23 @@ std::string withBreaks(std::string_view text, std::string_view brk, std::string_
     return out;
 }
 
+// A text whose breaks are all CR LF or lone LF is its lines joined already, but for the line
+// end after the last line: that one goes, and nothing is copied.
+std::string joinedLinesOf(std::string&& text)
+{
+    for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 2)) {
+        if (cr + 1 < text.size() && text[cr + 1] != '\n')
+            return joinedLines(std::string_view(text));
+        if (cr + 1 == text.size())
+            break;  // a lone CR at the very end
+    }
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, kLineEnd) == 0)
+        text.resize(text.size() - 2);
+    else if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return std::move(text);
+}
+
 } // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text)
@@ -144,8 +164,8 @@ base::Result<TextDocument> decodeDocument(std::string bytes)
     auto decoded = decodeText(std::move(bytes));
     if (!decoded.ok())
         return decoded.error();
-    document.format.encoding = decoded->encoding;
-    document.text = joinedLines(decoded->text);
+    document.format.encoding = decoded.value().encoding;
+    document.text = joinedLinesOf(std::move(decoded.value().text));
     return document;
 }
 
