@@ -165,6 +165,15 @@ std::optional<std::string> firstLossyCharacter(std::string_view utf8, std::strin
         if (*original != *back && !(code == JapaneseCode::Cp932 && isCp932Variant(*original)))
             return describe(*original, utf8.substr(start, a - start));
     }
+    // The rest of the text did not come back at all: an escape character in ISO-2022-JP, for
+    // one, makes the characters after it read as a switch of character set.
+    if (a < utf8.size() && b == decoded.size()) {
+        const size_t start = a;
+        if (const auto original = nextCodePoint(utf8, a))
+            return describe(*original, utf8.substr(start, a - start));
+    }
+    if (a == utf8.size() && b < decoded.size())
+        return std::string("the end of the text");
     return std::nullopt;
 }
 

@@ -61,8 +61,7 @@ base::Result<std::string> readBytes(const std::string& path)
     return bytes;
 }
 
-// What follows the last line of bytes. A lone LF there is part of the last line.
-// CR and LF are single bytes in UTF-8 and CP932 alike, never part of another character.
+// What follows the last line of a decoded text. A lone LF there is part of the last line.
 LastLineEnd lastLineEndOf(std::string_view bytes)
 {
     if (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == kLineEnd)
@@ -159,13 +158,16 @@ base::Result<TextDocument> decodeDocument(std::string bytes)
 {
     TextDocument document;
     document.emptyFile = bytes.empty();
-    document.format.lastLineEnd = lastLineEndOf(bytes);
-    document.format.lineEnds = lineEndsOf(bytes, document.format.lastLineEnd);
     auto decoded = decodeText(std::move(bytes));
     if (!decoded.ok())
         return decoded.error();
+    // The line ends of the decoded text: in ISO-2022-JP an escape may stand between a CR and
+    // an LF of the bytes.
+    std::string& text = decoded.value().text;
     document.format.encoding = decoded.value().encoding;
-    document.text = joinedLinesOf(std::move(decoded.value().text));
+    document.format.lastLineEnd = lastLineEndOf(text);
+    document.format.lineEnds = lineEndsOf(text, document.format.lastLineEnd);
+    document.text = joinedLinesOf(std::move(text));
     return document;
 }
 

@@ -100,6 +100,15 @@ TEST(DocumentEncoding, EachEncodingIsFoundAndSavesBackUnchanged)
     ASSERT_TRUE(older.ok());
     EXPECT_EQ(older->format.encoding, Encoding::Iso2022Jp);
     EXPECT_EQ(older->text, "日");
+    // The line rules hold for the text, also where an escape stands between a CR and an LF.
+    auto split = decodeDocument("\x1B$BF|\r\x1B(B\n");
+    ASSERT_TRUE(split.ok());
+    EXPECT_EQ(split->text, "日");
+    EXPECT_EQ(encodeDocument(split->text, split->format).value(), "\x1B$BF|\x1B(B\r\n");
+    // An escape character in the text would read back as a switch of character set: refused.
+    const auto escaped = encodeDocument("H\x1B$B", split->format);
+    ASSERT_FALSE(escaped.ok());
+    EXPECT_NE(escaped.error().message.find("U+001B"), std::string::npos) << escaped.error().message;
 }
 
 // A person's file opened and saved unchanged is written back byte for byte, whatever its line
