@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace documents {
 
@@ -81,6 +82,28 @@ LineEnds lineEndsOf(std::string_view bytes, LastLineEnd last)
     return bytes.find(kLineEnd) == std::string_view::npos ? LineEnds::Cr : LineEnds::CrLf;
 }
 
+// The breaks (counted from 0) between the lines of a decoded text that are lone CRs, when
+// it has CR LF breaks too; nothing otherwise.
+std::vector<size_t> loneCrBreaksOf(std::string_view text, LastLineEnd last)
+{
+    text.remove_suffix(last == LastLineEnd::CrLf ? 2 : last == LastLineEnd::Cr ? 1 : 0);
+    std::vector<size_t> lone;
+    bool pairs = false;
+    size_t index = 0;
+    for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == '\n')
+            pairs = true;
+        else
+            lone.push_back(index);
+        ++index;
+    }
+    if (!pairs)
+        lone.clear();
+    return lone;
+}
+
+size_t hashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
 const char* breakOf(LineEnds ends)
 {
     return ends == LineEnds::Lf ? "\n" : ends == LineEnds::Cr ? "\r" : kLineEnd;
@@ -91,15 +114,21 @@ const char* endingOf(LastLineEnd end)
     return end == LastLineEnd::CrLf ? kLineEnd : end == LastLineEnd::Cr ? "\r" : "";
 }
 
-// text with each CR LF written as brk, then end.
-std::string withBreaks(std::string_view text, std::string_view brk, std::string_view end)
+// text with each CR LF written as brk, but those counted in loneCrs (sorted) as CR, then end.
+std::string withBreaks(std::string_view text, std::string_view brk, std::string_view end,
+                       const std::vector<size_t>& loneCrs)
 {
     std::string out;
     out.reserve(text.size() + end.size());
     size_t start = 0;
+    size_t index = 0;
+    auto nextLone = loneCrs.begin();
     for (size_t at; (at = text.find(kLineEnd, start)) != std::string_view::npos; start = at + 2) {
         out.append(text.substr(start, at - start));
-        out.append(brk);
+        const bool lone = nextLone != loneCrs.end() && *nextLone == index;
+        out.append(lone ? std::string_view("\r") : brk);
+        nextLone += lone;
+        ++index;
     }
     out.append(text.substr(start));
     out.append(end);
@@ -167,7 +196,10 @@ base::Result<TextDocument> decodeDocument(std::string bytes)
     document.format.encoding = decoded.value().encoding;
     document.format.lastLineEnd = lastLineEndOf(text);
     document.format.lineEnds = lineEndsOf(text, document.format.lastLineEnd);
+    document.format.loneCrBreaks = loneCrBreaksOf(text, document.format.lastLineEnd);
     document.text = joinedLinesOf(std::move(text));
+    if (!document.format.loneCrBreaks.empty())
+        document.format.loneCrText = hashOf(document.text);
     return document;
 }
 
@@ -184,7 +216,10 @@ base::Result<TextDocument> readDocument(const std::string& path)
 
 base::Result<std::string> encodeDocument(std::string_view text, const Format& format)
 {
-    return encodeText(withBreaks(text, breakOf(format.lineEnds), endingOf(format.lastLineEnd)),
+    static const std::vector<size_t> none;
+    const bool unchanged = !format.loneCrBreaks.empty() && hashOf(text) == format.loneCrText;
+    return encodeText(withBreaks(text, breakOf(format.lineEnds), endingOf(format.lastLineEnd),
+                                 unchanged ? format.loneCrBreaks : none),
                       format.encoding);
 }
 

@@ -14,10 +14,10 @@
 // with: the breaks between its lines go back as they were (all lone LFs, the usual way on this
 // host, or all lone CRs stay so), and what followed its last line (CR LF, a lone CR, or
 // nothing) follows the text again. A file whose last line ends in a lone LF holds that LF in
-// the text itself. So a file opened and saved unchanged is written byte for byte as it was. A
-// text box shows every break alike and hands each back as CR LF once the person types; the
-// save writes those in the file's own way, so one character typed does not change every line
-// end of the file.
+// the text itself. So a file opened and saved unchanged is written byte for byte as it was,
+// also one that mixes its line ends. A text box shows every break alike and hands each back as
+// CR LF once the person types; the save writes those in the file's own way (a file of mixed
+// line ends gets CR LF), so one character typed does not change every line end of the file.
 //
 // Saving is atomic: the bytes go to a temporary file beside the target, which then replaces it,
 // so a failed save leaves the old file as it was.
@@ -39,7 +39,6 @@ inline constexpr std::size_t maxDocumentSize = 32 * 1024 * 1024;
 
 // How the breaks between lines go to disk. Lf: the file's breaks were all lone LFs; Cr: all
 // lone CRs (LFs beside them stay inside their lines); CrLf: any other file, and a new text.
-// A file that mixes lone CRs with CR LFs gets CR LF for every break it is saved with.
 enum class LineEnds { CrLf, Lf, Cr };
 
 // What a save writes after the last line: the file's own, and CR LF for a new text.
@@ -50,6 +49,11 @@ struct Format {
     Encoding encoding = newTextEncoding;
     LineEnds lineEnds = LineEnds::CrLf;
     LastLineEnd lastLineEnd = LastLineEnd::CrLf;
+    // A file that mixes lone CRs with CR LFs between its lines: which breaks (counted from 0)
+    // were lone CRs, and a hash of the text they belong to. A save of that same text writes
+    // them so again; an edited one gets CR LF for every break. Empty for any other file.
+    std::vector<std::size_t> loneCrBreaks;
+    std::size_t loneCrText = 0;
 };
 
 struct TextDocument {

@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the document reader: the encoding it finds, its line rules and the
 // bytes a save would write. Beyond not crashing:
-// - a UTF-8 document saved unchanged gives back its bytes exactly, unless it mixes lone CRs
-//   with CR LFs between its lines (those are saved as CR LF);
+// - a UTF-8 document saved unchanged gives back its bytes exactly, whatever its line ends;
 // - its text is the lines of its bytes joined by CR LF (the reader's quick way with a text
 //   that needs no rejoining gives what the line rules give);
 // - the bytes a save writes read back as the same text whenever they are found in the same
@@ -12,27 +11,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-namespace {
-
-// Lone CRs and CR LFs both between the lines, the last line's end aside.
-bool mixesCrWithCrLf(std::string_view bytes)
-{
-    if (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n")
-        bytes.remove_suffix(2);
-    else if (!bytes.empty() && bytes.back() == '\r')
-        bytes.remove_suffix(1);
-    bool lone = false;
-    bool pair = false;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r')
-            continue;
-        (i + 1 < bytes.size() && bytes[i + 1] == '\n' ? pair : lone) = true;
-    }
-    return lone && pair;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -45,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (format.encoding == documents::Encoding::Utf8) {
         if (document->text != documents::joinedLines(bytes))
             std::abort();
-        if (!saved.ok() || (!mixesCrWithCrLf(bytes) && saved.value() != bytes))
+        if (!saved.ok() || saved.value() != bytes)
             std::abort();
     }
     if (!saved.ok())

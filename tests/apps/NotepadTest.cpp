@@ -179,7 +179,7 @@ TEST_F(Notepad, ACp932TextGoesBackAsCp932AndAnUnencodableCharacterStopsTheSave)
 TEST_F(Notepad, AnUnchangedFileSavesByteForByte)
 {
     const std::string cases[] = {
-        "a\nb\nc\n", "a\r\nb\r\nc\r\n", "a\r\nb\nc\n", "a\nb", "\x83\x5C\n\x95\x5C\n",
+        "a\nb\nc\n", "a\r\nb\r\nc\r\n", "a\r\nb\nc\n", "a\rb\r\nc\r\n", "a\nb", "\x83\x5C\n\x95\x5C\n",
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(::testing::PrintToString(bytes));

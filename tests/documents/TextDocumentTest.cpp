@@ -120,6 +120,7 @@ TEST(DocumentLineEnds, AnUnchangedFileSavesByteForByte)
         "a\r\nb\nc\r\n", "a\r\nb\nc\n", "a\nb\r\n", "a\rb\nc\r", "a\r\r\n", "\n\n", "\r\n",
         "\r", "\n", "abc", "", "\x83\x5C\n\x95\x5C\n", "\x83\x5C\r\n\x95\x5C", "日本\n語\r\n",
         "a\nb\n\r\n",  // LF breaks and the CR LF an earlier save put after the text
+        "a\rb\r\nc\r\n", "a\r\nb\rc", "a\r\r\nb\n\rc\r\n\r", "\x83\x5C\r\x95\x5C\r\n",
     };
     fakes::TempFolder folder;
     const std::string path = folder.file("doc.txt");
@@ -155,7 +156,7 @@ TEST(DocumentLineEnds, AnEditedFileKeepsItsBreaksAndItsLastLineEnd)
         {"CR LF breaks, none at the end", "a\r\nb", LineEnds::CrLf, "a\r\nbc\r\nd", "a\r\nbc\r\nd"},
         {"mixed breaks", "a\r\nb\nc", LineEnds::CrLf, "a\r\nb\r\nc", "a\r\nb\r\nc"},
         {"lone CR breaks", "a\rb\r", LineEnds::Cr, "a\r\nbc", "a\rbc\r"},
-        {"lone CR and CR LF breaks", "a\rb\r\nc\r\n", LineEnds::CrLf, "a\r\nb\r\nc", "a\r\nb\r\nc\r\n"},
+        {"lone CR and CR LF breaks", "a\rb\r\nc\r\n", LineEnds::CrLf, "a\r\nb\r\nc!", "a\r\nb\r\nc!\r\n"},
         {"one line", "abc\r\n", LineEnds::CrLf, "ab\r\nc", "ab\r\nc\r\n"},
         {"empty", "", LineEnds::CrLf, "x", "x"},
     };
