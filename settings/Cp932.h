@@ -12,6 +12,21 @@
 
 namespace settings {
 
+// The Japanese code pages a person's document may come in besides UTF-8 (settings files are
+// always CP932). EUC-JP and ISO-2022-JP are the common ones of Unix mail and older Unix texts.
+enum class JapaneseCode { Cp932, EucJp, Iso2022Jp };
+
+// "CP932", "EUC-JP" or "ISO-2022-JP".
+const char* codeName(JapaneseCode code);
+
+// Encodes UTF-8 text in code, refusing text the code cannot hold with an error naming the
+// character ("U+FF71 (ｱ) has no ISO-2022-JP code"), as toCp932 does.
+base::Result<std::string> encodeJapanese(std::string_view utf8, JapaneseCode code);
+
+// Decodes bytes in code to UTF-8; bytes that are not such text give an error naming their
+// offset.
+base::Result<std::string> decodeJapanese(std::string_view bytes, JapaneseCode code);
+
 // Encodes UTF-8 text as CP932. Text CP932 cannot hold (an emoji, most accented letters, a yen
 // sign that would come back as a backslash) is refused with an error naming the character,
 // e.g. "U+1F600 (😀) has no CP932 code"; it is never replaced by "?".

@@ -129,9 +129,19 @@ void Control::setCaption(std::string caption)
     changed(Property::Caption);
 }
 
+const std::string& Control::text() const
+{
+    if (m_pendingText) {
+        const auto fetch = std::move(m_pendingText);
+        m_pendingText = nullptr;
+        m_text = fetch();
+    }
+    return m_text;
+}
+
 void Control::setText(std::string text)
 {
-    if (text == m_text)
+    if (text == this->text())
         return;
     m_text = std::move(text);
     changed(Property::Text);
@@ -450,6 +460,19 @@ bool Control::type(std::string text)
         }
     }
     setText(std::move(text));
+    return true;
+}
+
+bool Control::typeLater(std::function<std::string()> fetch)
+{
+    if (m_maxLength > 0)
+        return type(fetch());
+    if (!reachable() || m_locked)
+        return false;
+    m_pendingText = std::move(fetch);
+    changed(Property::Text);
+    if (onChange)
+        onChange();
     return true;
 }
 

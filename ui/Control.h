@@ -97,7 +97,7 @@ public:
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string caption);
     // A text box's text. Setting a different text raises Change, as typing does.
-    const std::string& text() const { return m_text; }
+    const std::string& text() const;
     void setText(std::string text);
     const std::string& toolTip() const { return m_toolTip; }
     void setToolTip(std::string tip);
@@ -199,6 +199,14 @@ public:
     // Replaces the text as typing does (Change follows); refused on a locked or hidden box. A
     // text longer than the box's maximum length is cut to it, as a paste that does not fit.
     bool type(std::string text);
+    // As type(), for a box whose text lives in a widget: Change follows at once, and the new
+    // text is fetched only when something reads text(). The renderer hands typing over this
+    // way, so a key in a text of megabytes costs no copy of it unless a handler looks. The
+    // owner of fetch calls text() before fetch stops working. A box with a maximum length
+    // fetches at once, to cut the text.
+    bool typeLater(std::function<std::string()> fetch);
+    // Text handed over by typeLater() that nothing has read yet.
+    bool hasTypedTextUnread() const { return static_cast<bool>(m_pendingText); }
     // Runs the timer's handler once; the clock calls this.
     void fireTimer();
 
@@ -217,7 +225,8 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     std::string m_caption;
-    std::string m_text;
+    mutable std::string m_text;
+    mutable std::function<std::string()> m_pendingText;  // the typed text, fetched when read
     std::string m_toolTip;
 
     Picture m_picture;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +36,26 @@ inline ProcessMemory processMemory(pid_t pid)
     if (read)
         memory = {rss, pss, privatePages};
     return memory;
+}
+
+// A figure of this process's /proc/self/status in KiB ("VmHWM:" the peak resident, "VmRSS:"
+// the resident now); -1 when it cannot be read.
+inline long ownStatusKib(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + field.size());
+    return -1;
+}
+
+// The CPU time this process has used, all its threads, in milliseconds.
+inline double ownCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 } // namespace bench

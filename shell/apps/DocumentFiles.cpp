@@ -12,7 +12,7 @@ std::optional<documents::TextDocument> readDocumentOrReport(desktop::Screen& scr
         screen.reportFailure(document.error().message);
         return std::nullopt;
     }
-    return std::move(*document);
+    return std::move(document).value();
 }
 
 void saveDocumentOrReport(desktop::Screen& screen, const std::string& path, const std::string& text,

@@ -1,14 +1,15 @@
 #include "shell/documents/TextDocument.h"
 
 #include "settings/AtomicFile.h"
-#include "settings/Cp932.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace documents {
 
@@ -36,6 +37,8 @@ base::Result<std::string> readBytes(const std::string& path)
         return base::Error{folder ? "it is a folder" : "it is not a plain file"};
     }
     std::string bytes;
+    // Room for the whole file at once: growing as it comes would hold up to twice its size.
+    bytes.reserve(std::min<size_t>(static_cast<size_t>(info.st_size), maxDocumentSize) + 1);
     char buffer[65536];
     while (true) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -59,26 +62,94 @@ base::Result<std::string> readBytes(const std::string& path)
     return bytes;
 }
 
-// Lf when every line break in bytes is a lone LF, the CR LF a save puts at the very end aside.
-// CR and LF are single bytes in UTF-8 and CP932 alike, never part of another character.
-LineEnds lineEndsOf(std::string_view bytes)
+// What follows the last line of a decoded text. A lone LF there is part of the last line.
+LastLineEnd lastLineEndOf(std::string_view bytes)
 {
     if (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == kLineEnd)
-        bytes.remove_suffix(2);
-    const bool lfOnly = bytes.find('\n') != std::string_view::npos
-                        && bytes.find('\r') == std::string_view::npos;
-    return lfOnly ? LineEnds::Lf : LineEnds::CrLf;
+        return LastLineEnd::CrLf;
+    if (!bytes.empty() && bytes.back() == '\r')
+        return LastLineEnd::Cr;
+    return LastLineEnd::None;
 }
 
-// text with each CR LF written as LF.
-std::string withLfBreaks(std::string_view text)
+// The way the breaks between the lines of bytes are written, the last line's end aside.
+LineEnds lineEndsOf(std::string_view bytes, LastLineEnd last)
+{
+    bytes.remove_suffix(last == LastLineEnd::CrLf ? 2 : last == LastLineEnd::Cr ? 1 : 0);
+    const size_t cr = bytes.find('\r');
+    if (cr == std::string_view::npos)
+        return bytes.find('\n') != std::string_view::npos ? LineEnds::Lf : LineEnds::CrLf;
+    return bytes.find(kLineEnd) == std::string_view::npos ? LineEnds::Cr : LineEnds::CrLf;
+}
+
+// The breaks (counted from 0) between the lines of a decoded text that are lone CRs, when
+// it has CR LF breaks too; nothing otherwise.
+std::vector<size_t> loneCrBreaksOf(std::string_view text, LastLineEnd last)
+{
+    text.remove_suffix(last == LastLineEnd::CrLf ? 2 : last == LastLineEnd::Cr ? 1 : 0);
+    std::vector<size_t> lone;
+    bool pairs = false;
+    size_t index = 0;
+    for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == '\n')
+            pairs = true;
+        else
+            lone.push_back(index);
+        ++index;
+    }
+    if (!pairs)
+        lone.clear();
+    return lone;
+}
+
+size_t hashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+const char* breakOf(LineEnds ends)
+{
+    return ends == LineEnds::Lf ? "\n" : ends == LineEnds::Cr ? "\r" : kLineEnd;
+}
+
+const char* endingOf(LastLineEnd end)
+{
+    return end == LastLineEnd::CrLf ? kLineEnd : end == LastLineEnd::Cr ? "\r" : "";
+}
+
+// text with each CR LF written as brk, but those counted in loneCrs (sorted) as CR, then end.
+std::string withBreaks(std::string_view text, std::string_view brk, std::string_view end,
+                       const std::vector<size_t>& loneCrs)
 {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            out += text[i];
+    out.reserve(text.size() + end.size());
+    size_t start = 0;
+    size_t index = 0;
+    auto nextLone = loneCrs.begin();
+    for (size_t at; (at = text.find(kLineEnd, start)) != std::string_view::npos; start = at + 2) {
+        out.append(text.substr(start, at - start));
+        const bool lone = nextLone != loneCrs.end() && *nextLone == index;
+        out.append(lone ? std::string_view("\r") : brk);
+        nextLone += lone;
+        ++index;
+    }
+    out.append(text.substr(start));
+    out.append(end);
     return out;
+}
+
+// A text whose breaks are all CR LF or lone LF is its lines joined already, but for the line
+// end after the last line: that one goes, and nothing is copied.
+std::string joinedLinesOf(std::string&& text)
+{
+    for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 2)) {
+        if (cr + 1 < text.size() && text[cr + 1] != '\n')
+            return joinedLines(std::string_view(text));
+        if (cr + 1 == text.size())
+            break;  // a lone CR at the very end
+    }
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, kLineEnd) == 0)
+        text.resize(text.size() - 2);
+    else if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return std::move(text);
 }
 
 } // namespace
@@ -112,21 +183,23 @@ std::string joinedLines(std::string_view text)
     return joined;
 }
 
-base::Result<TextDocument> decodeDocument(std::string_view bytes)
+base::Result<TextDocument> decodeDocument(std::string bytes)
 {
     TextDocument document;
     document.emptyFile = bytes.empty();
-    document.format.lineEnds = lineEndsOf(bytes);
-    if (!settings::firstInvalidUtf8(bytes)) {
-        document.format.encoding = Encoding::Utf8;
-        document.text = joinedLines(bytes);
-        return document;
-    }
-    auto text = settings::fromCp932(bytes);
-    if (!text.ok())
-        return base::Error{"it is not UTF-8 text, and it " + text.error().message};
-    document.format.encoding = Encoding::Cp932;
-    document.text = joinedLines(text.value());
+    auto decoded = decodeText(std::move(bytes));
+    if (!decoded.ok())
+        return decoded.error();
+    // The line ends of the decoded text: in ISO-2022-JP an escape may stand between a CR and
+    // an LF of the bytes.
+    std::string& text = decoded.value().text;
+    document.format.encoding = decoded.value().encoding;
+    document.format.lastLineEnd = lastLineEndOf(text);
+    document.format.lineEnds = lineEndsOf(text, document.format.lastLineEnd);
+    document.format.loneCrBreaks = loneCrBreaksOf(text, document.format.lastLineEnd);
+    document.text = joinedLinesOf(std::move(text));
+    if (!document.format.loneCrBreaks.empty())
+        document.format.loneCrText = hashOf(document.text);
     return document;
 }
 
@@ -135,7 +208,7 @@ base::Result<TextDocument> readDocument(const std::string& path)
     auto bytes = readBytes(path);
     if (!bytes.ok())
         return failure("open", path, bytes.error().message);
-    auto document = decodeDocument(bytes.value());
+    auto document = decodeDocument(std::move(bytes.value()));
     if (!document.ok())
         return failure("open", path, document.error().message);
     return document;
@@ -143,17 +216,11 @@ base::Result<TextDocument> readDocument(const std::string& path)
 
 base::Result<std::string> encodeDocument(std::string_view text, const Format& format)
 {
-    std::string utf8 = format.lineEnds == LineEnds::Lf ? withLfBreaks(text) : std::string(text);
-    utf8 += kLineEnd;
-    if (format.encoding == Encoding::Cp932) {
-        auto bytes = settings::toCp932(utf8);
-        if (!bytes.ok())
-            return base::Error{bytes.error().message + ", and the file is CP932 text"};
-        return bytes;
-    }
-    if (const auto bad = settings::firstInvalidUtf8(utf8))
-        return base::Error{"the text is not valid UTF-8 at byte " + std::to_string(*bad)};
-    return utf8;
+    static const std::vector<size_t> none;
+    const bool unchanged = !format.loneCrBreaks.empty() && hashOf(text) == format.loneCrText;
+    return encodeText(withBreaks(text, breakOf(format.lineEnds), endingOf(format.lastLineEnd),
+                                 unchanged ? format.loneCrBreaks : none),
+                      format.encoding);
 }
 
 base::Status saveDocument(const std::string& path, std::string_view text, const Format& format)

@@ -149,7 +149,7 @@ TEST_F(HtmlEditor, AFileIsSavedBackInItsEncodingAndWithItsLineEnds)
     open(page);
     ASSERT_TRUE(c("hted").type("<p>\r\nhi</p>\r\n"));
     save(page);
-    EXPECT_EQ(readBytes(page), "<p>\nhi</p>\n\r\n");
+    EXPECT_EQ(readBytes(page), "<p>\nhi</p>\n");
 }
 
 TEST_F(HtmlEditor, EachScreenHasItsOwnTextPathAndPreview)

@@ -175,8 +175,25 @@ TEST_F(Notepad, ACp932TextGoesBackAsCp932AndAnUnencodableCharacterStopsTheSave)
     EXPECT_EQ(text().text(), "ソ表\r\nline 😀") << "the text stays to be saved elsewhere";
 }
 
+// A file opened and saved unchanged is written back byte for byte, whatever its line ends.
+TEST_F(Notepad, AnUnchangedFileSavesByteForByte)
+{
+    const std::string cases[] = {
+        "a\nb\nc\n", "a\r\nb\r\nc\r\n", "a\r\nb\nc\n", "a\rb\r\nc\r\n", "a\nb", "\x83\x5C\n\x95\x5C\n",
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const std::string file = files.file("mine.txt");
+        writeBytes(file, bytes);
+        open(ScreenId::One, file);
+        const std::string copy = files.file("copy.txt");
+        save(ScreenId::One, copy);
+        EXPECT_EQ(readBytes(copy), bytes);
+    }
+}
+
 // The text box hands every line break back as CR LF once the person types; a file whose
-// breaks were lone LFs still gets LFs, and only the line end after the text is CR LF.
+// breaks were lone LFs still gets LFs, and a new text gets CR LF, one after its last line too.
 TEST_F(Notepad, AnLfFileEditedByOneCharacterKeepsItsLineEndsAndNewTextGetsCrLf)
 {
     const std::string file = files.file("unix.txt");
@@ -185,7 +202,7 @@ TEST_F(Notepad, AnLfFileEditedByOneCharacterKeepsItsLineEndsAndNewTextGetsCrLf)
     ASSERT_EQ(text().text(), "one\ntwo\nthree\n");
     ASSERT_TRUE(text().type("one\r\ntwo!\r\nthree\r\n"));
     save(ScreenId::One, file);
-    EXPECT_EQ(readBytes(file), "one\ntwo!\nthree\n\r\n");
+    EXPECT_EQ(readBytes(file), "one\ntwo!\nthree\n");
 
     ASSERT_TRUE(one().control("nw").click());
     ASSERT_TRUE(text().type("new\r\ntext"));

@@ -2,7 +2,8 @@
 # The notepad and the messenger in the installed shell, by the mouse and the keyboard as a person
 # uses them: a text typed into the notepad is saved through the real file dialog (the name typed
 # into it), "new" empties the box, and opening the file brings the text back (saved once more to
-# show what the box holds), and a file with LF line ends keeps them when edited and saved; then
+# show what the box holds), a file of mixed line ends saved unchanged is written back byte for
+# byte, and a file with LF line ends keeps them when edited and saved; then
 # a message of two lines with a double quote is left in the messenger, "Reboot Mirel" restarts
 # the shell, and the messenger shows the message at the start.
 #   notepad.sh BUILD_DIR
@@ -71,8 +72,17 @@ answer_file_dialog 'Save' "$notes/again.txt" save-again-dialog
 e2e_wait_file "$notes/again.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/again.txt" 'first line\r\nsecond, line\r\n'
 
+# A file of mixed line ends, opened and saved unchanged, is written back byte for byte.
+printf 'one\r\ntwo\nthree\n' >"$notes/mixed.txt"
+e2e_click $(button 1800)
+answer_file_dialog 'Open' "$notes/mixed.txt" open-mixed-dialog
+e2e_click $(button 3480)
+answer_file_dialog 'Save' "$notes/mixed-saved.txt" save-mixed-dialog
+e2e_wait_file "$notes/mixed-saved.txt" 10 "$folder/stderr.log"
+e2e_expect_bytes "$notes/mixed-saved.txt" 'one\r\ntwo\nthree\n'
+
 # A file with LF line ends, one character typed at its start and saved: its lines still end in
-# LF (the save puts its one CR LF after the text).
+# LF, and nothing follows the last one but its own LF.
 printf 'one\ntwo\nthree\n' >"$notes/unix.txt"
 e2e_click $(button 1800)
 answer_file_dialog 'Open' "$notes/unix.txt" open-unix-dialog
@@ -82,7 +92,7 @@ e2e_type "X"
 e2e_click $(button 3480)
 answer_file_dialog 'Save' "$notes/unix-edited.txt" save-unix-dialog
 e2e_wait_file "$notes/unix-edited.txt" 10 "$folder/stderr.log"
-e2e_expect_bytes "$notes/unix-edited.txt" 'Xone\ntwo\nthree\n\r\n'
+e2e_expect_bytes "$notes/unix-edited.txt" 'Xone\ntwo\nthree\n'
 e2e_click $(e2e_centre $((3720 + 8040)) 3000 375 375)   # clsmint
 
 # --- the messenger ------------------------------------------------------------------------------

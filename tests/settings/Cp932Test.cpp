@@ -67,3 +67,34 @@ TEST(Cp932Test, ReportsBytesThatAreNotCp932WithTheirOffset)
 }
 
 } // namespace
+
+namespace settings {
+namespace {
+
+// Well-formed UTF-8 only: the first byte of anything else, also past a run of ASCII that is
+// checked eight bytes at a time.
+TEST(Utf8Test, FindsTheFirstByteThatIsNotWellFormed)
+{
+    const std::pair<std::string, std::optional<size_t>> cases[] = {
+        {"", std::nullopt},
+        {"plain ASCII, longer than eight bytes", std::nullopt},
+        {"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", std::nullopt},
+        {"日本語 and 😀 after", std::nullopt},
+        {"abcdefgh\xC0\x80", 8},              // overlong NUL
+        {"abcdefghij\xE0\x9F\xBF", 10},       // overlong three-byte form
+        {"abc\xED\xA0\x80", 3},               // a surrogate
+        {"abc\xF4\x90\x80\x80", 3},           // past U+10FFFF
+        {"abc\xF5\x80\x80\x80", 3},
+        {"abcdefgh12345678\x80", 16},         // a lone continuation byte
+        {"abc\xE3\x81", 3},                   // cut short at the end
+        {"\xE3\x81\x82\xE3\x81", 3},
+        {"abc\xC3(", 3},
+    };
+    for (const auto& [bytes, first] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        EXPECT_EQ(firstInvalidUtf8(bytes), first);
+    }
+}
+
+} // namespace
+} // namespace settings

@@ -71,6 +71,7 @@ ControlView::~ControlView()
 
 void ControlView::detach()
 {
+    keepTypedText();
     m_control = nullptr;
     if (auto* painted = dynamic_cast<PaintedWidget*>(m_widget.data()))
         painted->detach();
@@ -162,7 +163,7 @@ void ControlView::connectSignals()
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] {
             if (!m_syncing)
-                userTyped(modelText(plain->toPlainText(), true));
+                userTypedInto(plain);
         });
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         connect(button, &QPushButton::clicked, this, [this] {
@@ -209,6 +210,31 @@ void ControlView::userTyped(const std::string& text)
         if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget.data()))
             plain->moveCursor(QTextCursor::End);
     }
+}
+
+// A key in a box of megabytes must not copy the whole text: the model fetches it from the
+// widget only when something reads it (a Change handler, a save). A box with a maximum length
+// takes the text at once, to cut it.
+void ControlView::userTypedInto(QPlainTextEdit* plain)
+{
+    if (m_syncing || !m_control)
+        return;
+    if (m_control->maxLength() > 0) {
+        userTyped(modelText(plain->toPlainText(), true));
+        return;
+    }
+    const QPointer<QPlainTextEdit> box(plain);
+    const bool typed = m_control->typeLater(
+        [box] { return box ? modelText(box->toPlainText(), true) : std::string(); });
+    if (!typed && m_control)
+        syncText();  // refused (locked): show the model's text again
+}
+
+// The widget is about to go: the model takes the text typed into it that nothing has read.
+void ControlView::keepTypedText()
+{
+    if (m_control && m_control->hasTypedTextUnread())
+        m_control->text();
 }
 
 void ControlView::userSelected(int row)
@@ -261,7 +287,11 @@ void ControlView::sync(ui::Property property)
         if (auto* button = qobject_cast<QPushButton*>(w))
             button->setText(QString::fromStdString(m_control->caption()));
         break;
-    case ui::Property::Text: syncText(); break;
+    case ui::Property::Text:
+        // Text typed into the widget and not read yet is the widget's own already.
+        if (!m_control->hasTypedTextUnread())
+            syncText();
+        break;
     case ui::Property::Font:
         if (!isPainted())
             w->setFont(toQFont(m_control->font()));
@@ -345,6 +375,7 @@ void ControlView::syncStyle()
 {
     if (m_control->kind() == ControlKind::TextBox && wantedType() != m_type) {
         // A text box switched between one line and many: a new widget in the old one's place.
+        keepTypedText();
         QPointer<QWidget> old = m_widget;
         createWidget(old->parentWidget());
         m_widget->stackUnder(old);

@@ -13,6 +13,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QPlainTextEdit;
 
 namespace ui::qt {
 
@@ -64,6 +65,8 @@ private:
     void syncItems();
     void syncCursor();
     void userTyped(const std::string& text);
+    void userTypedInto(QPlainTextEdit* plain);
+    void keepTypedText();
     void userSelected(int row);
 
     Renderer& m_renderer;

@@ -50,7 +50,10 @@ FormView::~FormView()
 {
     if (m_form)
         m_form->removeObserver(this);
-    // The window owns every control's widget; the views only watch them.
+    // The window owns every control's widget; the views only watch them, and let go of their
+    // controls first (text typed into a widget and not read yet goes to its control).
+    for (auto& [control, view] : m_views)
+        view->detach();
     delete m_window.data();
     m_views.clear();
 }

@@ -72,10 +72,22 @@ int virtualKey(int qtKey)
 QString widgetText(const std::string& modelText, bool multiLine)
 {
     QString text = QString::fromStdString(modelText);
-    if (multiLine) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!multiLine || modelText.find('\r') == std::string::npos)
+        return text;
+    // CR LF and a lone CR become LF, in one pass in place: a text may be megabytes long.
+    QChar* chars = text.data();
+    const qsizetype size = text.size();
+    qsizetype out = 0;
+    for (qsizetype in = 0; in < size; ++in) {
+        if (chars[in] == u'\r') {
+            chars[out++] = u'\n';
+            if (in + 1 < size && chars[in + 1] == u'\n')
+                ++in;
+        } else {
+            chars[out++] = chars[in];
+        }
     }
+    text.truncate(out);
     return text;
 }
 

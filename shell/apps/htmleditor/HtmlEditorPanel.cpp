@@ -65,11 +65,11 @@ void HtmlEditorPanel::openFile()
         m_screen.commonDialog().chooseFile(platform::DialogKind::Open, kFilter);
     if (!chosen)
         return;
-    const auto document = readDocumentOrReport(m_screen, *chosen);
+    auto document = readDocumentOrReport(m_screen, *chosen);
     if (!document)
         return;
     control("epath").setText(*chosen);
-    control("hted").setText(document->text);
+    control("hted").setText(std::move(document->text));
     m_format = document->format;
     preview();
 }

@@ -73,12 +73,12 @@ void NotepadPanel::openFile()
     if (!chosen)
         return;
     const std::string& path = *chosen;
-    const auto document = readDocumentOrReport(m_screen, path);
+    auto document = readDocumentOrReport(m_screen, path);
     if (!document)
         return;
     if (!document->emptyFile)
         m_screen.control("ntpath").setCaption(path);
-    m_screen.control("Text1").setText(document->text);
+    m_screen.control("Text1").setText(std::move(document->text));
     m_format = document->format;
 }
 

@@ -32,8 +32,9 @@ public:
     void newText();
     // Asks for a file and shows its text; an empty file leaves the path label as it was.
     void openFile();
-    // Asks for a name and writes the text there with one CR LF after it, in the encoding and
-    // with the line ends the text came in. The path label does not change.
+    // Asks for a name and writes the text there in the encoding and with the line ends the
+    // text came in (a new text: UTF-8, CR LF, and one CR LF after it). The path label does not
+    // change.
     void saveFile();
     // Asks for a printer and prints the text in the text box's font, without its colour.
     void print();

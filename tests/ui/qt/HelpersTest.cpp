@@ -39,6 +39,10 @@ TEST(InputNumbers, ButtonsShiftAndKeysUseTheClassicValues)
 TEST(InputText, MultiLineBoxesKeepCrLfInTheModel)
 {
     EXPECT_EQ(widgetText("a\r\nb\r\n", true), QStringLiteral("a\nb\n"));
+    // A lone CR breaks a line too; a lone LF stays a break; nothing else moves.
+    EXPECT_EQ(widgetText("a\rb\r\r\nc\nd\r", true), QStringLiteral("a\nb\n\nc\nd\n"));
+    EXPECT_EQ(widgetText("\r\n\r日本\r\n", true), QString::fromUtf8("\n\n日本\n"));
+    EXPECT_EQ(widgetText("a\rb", false), QStringLiteral("a\rb"));
     EXPECT_EQ(modelText(QStringLiteral("a\nb\n"), true), "a\r\nb\r\n");
     EXPECT_EQ(modelText(widgetText("x\r\ny", true), true), "x\r\ny");
     EXPECT_EQ(widgetText("ソ\\", false), QString::fromUtf8("ソ\\"));

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -443,6 +444,58 @@ TEST_F(RendererTest, MultiLineTypingKeepsCrLfAndFormKeysReachTheSurface)
     QTest::keyClick(windowOf(*game), Qt::Key_Right);
     QTest::keyClick(windowOf(*game), Qt::Key_Left);
     EXPECT_EQ(keys, (std::vector<int>{39, 37}));
+}
+
+// A multi-line box hands its typing over without copying the text each key: a Change handler
+// still reads each key's text, a handler that rewrites the text is shown, and text nothing has
+// read yet survives the widget being replaced or the form going.
+TEST_F(RendererTest, MultiLineChangeSeesEachKeysTextAndUnreadTypingIsKept)
+{
+    ui::Control& box = form->add(ControlKind::TextBox, "Text1");
+    box.setMultiLine(true);
+    box.setRect({1500, 1500, 3000, 3000});
+    std::vector<std::string> seen;
+    box.onChange = [&] { seen.push_back(box.text()); };
+    form->setFocus(box);
+    QWidget* edit = widget(box);
+    QTest::keyClicks(edit, "ab");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, "c");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "ab\r\n", "ab\r\nc"}));
+
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    QTest::keyClicks(edit, "de");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box.text(), "ab\r\ncde");
+
+    box.onChange = [&] {
+        std::string t = box.text();
+        for (char& c : t)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        box.setText(t);
+    };
+    QTest::keyClicks(edit, "f");
+    EXPECT_EQ(box.text(), "AB\r\nCDEF");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(edit)->toPlainText(), QStringLiteral("AB\nCDEF"));
+
+    box.onChange = nullptr;
+    box.setLocked(true);
+    QTest::keyClicks(edit, "g");
+    EXPECT_EQ(box.text(), "AB\r\nCDEF");
+    box.setLocked(false);
+
+    qobject_cast<QPlainTextEdit*>(edit)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, "h");
+    box.setMultiLine(false);  // a new widget in the old one's place
+    EXPECT_EQ(box.text(), "AB\r\nCDEFh");
+    box.setMultiLine(true);
+    form->setFocus(box);
+    qobject_cast<QPlainTextEdit*>(widget(box))->moveCursor(QTextCursor::End);
+    QTest::keyClicks(widget(box), "i");
+    form->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(box.text(), "AB\r\nCDEFhi");
 }
 
 TEST_F(RendererTest, ListsAndScrollBarsReportTheUsersChoice)

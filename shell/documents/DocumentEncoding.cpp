@@ -1,0 +1,135 @@
+#include "shell/documents/DocumentEncoding.h"
+
+#include "settings/Cp932.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace documents {
+
+namespace {
+
+constexpr char kEscape = '\x1B';
+
+// ESC $ @ and ESC $ B switch ISO-2022-JP into JIS X 0208; a file that has one and no byte past
+// 7 bits is taken for ISO-2022-JP.
+bool looksLikeIso2022Jp(std::string_view bytes)
+{
+    bool designates = false;
+    for (size_t at = bytes.find(kEscape); at != std::string_view::npos;
+         at = bytes.find(kEscape, at + 1)) {
+        const std::string_view sequence = bytes.substr(at + 1, 2);
+        if (sequence == "$@" || sequence == "$B") {
+            designates = true;
+            break;
+        }
+    }
+    return designates
+           && std::none_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Every byte past ASCII is part of an EUC-JP character: two of A1..FE (JIS X 0208), 8E and one
+// of A1..DF (half-width katakana), or 8F and two of A1..FE (JIS X 0212). The host's converter
+// also passes other bytes through as control characters, which no EUC-JP text holds.
+bool isEucJp(std::string_view bytes)
+{
+    const auto high = [&](size_t i) {
+        return i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0xA1
+               && static_cast<unsigned char>(bytes[i]) <= 0xFE;
+    };
+    for (size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            ++i;
+        } else if (byte == 0x8E) {
+            if (!high(i + 1) || static_cast<unsigned char>(bytes[i + 1]) > 0xDF)
+                return false;
+            i += 2;
+        } else if (byte == 0x8F) {
+            if (!high(i + 1) || !high(i + 2))
+                return false;
+            i += 3;
+        } else {
+            if (!high(i) || !high(i + 1))
+                return false;
+            i += 2;
+        }
+    }
+    return true;
+}
+
+// Half-width katakana (U+FF61 to U+FF9F) among the characters past ASCII of utf8.
+bool mostlyHalfWidthKatakana(std::string_view utf8)
+{
+    size_t wide = 0;
+    size_t katakana = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0xC0)
+            continue;  // ASCII, or inside a character
+        ++wide;
+        // U+FF61..U+FF7F is EF BD A1..EF BD BF, U+FF80..U+FF9F is EF BE 80..EF BE 9F.
+        if (byte == 0xEF && i + 2 < utf8.size()) {
+            const auto second = static_cast<unsigned char>(utf8[i + 1]);
+            const auto third = static_cast<unsigned char>(utf8[i + 2]);
+            if ((second == 0xBD && third >= 0xA1) || (second == 0xBE && third <= 0x9F))
+                ++katakana;
+        }
+    }
+    return katakana * 2 > wide;
+}
+
+settings::JapaneseCode japaneseCode(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::EucJp: return settings::JapaneseCode::EucJp;
+    case Encoding::Iso2022Jp: return settings::JapaneseCode::Iso2022Jp;
+    case Encoding::Cp932:
+    case Encoding::Utf8: break;
+    }
+    return settings::JapaneseCode::Cp932;
+}
+
+} // namespace
+
+const char* encodingName(Encoding encoding)
+{
+    return encoding == Encoding::Utf8 ? "UTF-8" : settings::codeName(japaneseCode(encoding));
+}
+
+base::Result<DecodedText> decodeText(std::string bytes)
+{
+    if (looksLikeIso2022Jp(bytes)) {
+        auto text = settings::decodeJapanese(bytes, settings::JapaneseCode::Iso2022Jp);
+        if (text.ok())
+            return DecodedText{std::move(text.value()), Encoding::Iso2022Jp};
+    }
+    if (!settings::firstInvalidUtf8(bytes))
+        return DecodedText{std::move(bytes), Encoding::Utf8};
+    auto cp932 = settings::decodeJapanese(bytes, settings::JapaneseCode::Cp932);
+    if ((!cp932.ok() || mostlyHalfWidthKatakana(cp932.value())) && isEucJp(bytes)) {
+        auto eucJp = settings::decodeJapanese(bytes, settings::JapaneseCode::EucJp);
+        if (eucJp.ok())
+            return DecodedText{std::move(eucJp.value()), Encoding::EucJp};
+    }
+    if (!cp932.ok())
+        return base::Error{"it is not UTF-8 or EUC-JP text, and it " + cp932.error().message};
+    return DecodedText{std::move(cp932.value()), Encoding::Cp932};
+}
+
+base::Result<std::string> encodeText(std::string utf8, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8) {
+        if (const auto bad = settings::firstInvalidUtf8(utf8))
+            return base::Error{"the text is not valid UTF-8 at byte " + std::to_string(*bad)};
+        return utf8;
+    }
+    auto bytes = settings::encodeJapanese(utf8, japaneseCode(encoding));
+    if (!bytes.ok())
+        return base::Error{bytes.error().message + ", and the file is " + encodingName(encoding) +
+                           " text"};
+    return bytes;
+}
+
+} // namespace documents
