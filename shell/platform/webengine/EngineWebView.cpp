@@ -1,7 +1,9 @@
 #include "shell/platform/webengine/EngineWebView.h"
 
+#include "shell/platform/WebAddress.h"
 #include "shell/platform/webengine/AddressReading.h"
 #include "shell/platform/webengine/SharedProfile.h"
+#include "shell/platform/webengine/ShellPage.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
@@ -18,9 +20,12 @@ EngineWebView::EngineWebView(QWidget* host)
     m_view = new QWebEngineView(host);
     layout->addWidget(m_view);
 
-    auto* page = new QWebEnginePage(&sharedProfile(), m_view);
+    auto* page = new ShellPage(&sharedProfile(), m_view);
     page->setProperty(kViewProperty, QVariant::fromValue(static_cast<void*>(this)));
     m_view->setPage(page);
+    page->onStoppedByPerson = [this, page] {
+        reportNote("the page " + page->url().toString().toStdString() + " was stopped");
+    };
     // A link or script that asks for a new window loads in this view: the panel is the one
     // window the browser has.
     connect(page, &QWebEnginePage::newWindowRequested, this,
@@ -37,9 +42,20 @@ EngineWebView::~EngineWebView()
 
 void EngineWebView::navigate(const std::string& address)
 {
-    if (m_view)
-        m_view->load(urlForAddress(address));
+    if (!m_view)
+        return;
+    if (const std::optional<std::string> refusal = refusedAddress(address)) {
+        reportNote(*refusal);
+        return;
+    }
+    const QUrl url = urlForAddress(address);
+    // Whatever such an address holds, it is shown, never saved as a download.
+    const bool pageOnly = url.scheme() == QLatin1String("data") || url.scheme() == QLatin1String("file");
+    m_pageOnly = pageOnly ? url : QUrl();
+    m_view->load(url);
 }
+
+bool EngineWebView::isPageOnly(const QUrl& url) const { return !m_pageOnly.isEmpty() && url == m_pageOnly; }
 
 base::Status EngineWebView::goBack()
 {
@@ -67,10 +83,10 @@ std::string EngineWebView::address() const
     return m_view ? m_view->url().toString().toStdString() : std::string();
 }
 
-void EngineWebView::reportFailure(const std::string& message)
+void EngineWebView::reportNote(const std::string& message)
 {
-    if (onFailure)
-        onFailure(message);
+    if (onNote)
+        onNote(message);
 }
 
 EngineWebView* EngineWebView::of(const QWebEnginePage* page)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 class QWebEnginePage;
 class QWebEngineView;
@@ -26,8 +27,10 @@ public:
     std::string title() const override;
     std::string address() const override;
 
-    // A failure of something this view's page asked for (a download).
-    void reportFailure(const std::string& message);
+    // A note for the person about something this view's page did or asked for (a download).
+    void reportNote(const std::string& message);
+    // True for the data: or file: address last given to navigate(), which opens only as a page.
+    bool isPageOnly(const QUrl& url) const;
     // The view a page belongs to; null for a page of no view of ours.
     static EngineWebView* of(const QWebEnginePage* page);
 
@@ -35,6 +38,7 @@ private:
     static constexpr const char* kViewProperty = "mirelWebView";
 
     QPointer<QWebEngineView> m_view;
+    QUrl m_pageOnly;
     bool m_busy = false;
 };
 

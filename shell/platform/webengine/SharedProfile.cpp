@@ -1,6 +1,7 @@
 #include "shell/platform/webengine/SharedProfile.h"
 
 #include "shell/platform/webengine/EngineWebView.h"
+#include "shell/platform/webengine/LocalPagePolicy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ QString downloadFolder()
 void reportFor(QWebEngineDownloadRequest* download, const QString& message)
 {
     if (EngineWebView* view = EngineWebView::of(download->page()))
-        view->reportFailure(message.toStdString());
+        view->reportNote(message.toStdString());
 }
 
 // Every download is saved, never dropped: into the person's download folder under the name
@@ -34,6 +35,13 @@ void reportFor(QWebEngineDownloadRequest* download, const QString& message)
 // person is told why, through the view that asked for it.
 void saveDownload(QWebEngineDownloadRequest* download)
 {
+    EngineWebView* view = EngineWebView::of(download->page());
+    if (view && view->isPageOnly(download->url())) {
+        reportFor(download, QStringLiteral("%1 was not saved: an address given to the browser opens "
+                                           "only as a page").arg(download->downloadFileName()));
+        download->cancel();
+        return;
+    }
     const QString folder = downloadFolder();
     if (!QDir().mkpath(folder)) {
         reportFor(download, QStringLiteral("could not save the download %1: cannot create %2")
@@ -64,6 +72,7 @@ QWebEngineProfile* makeProfile()
     // Session cookies are kept too: a login stays after the shell restarts.
     profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     profile->setDownloadPath(downloadFolder());
+    LocalPagePolicy::applyTo(*profile);
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, &saveDownload);
     return profile;
 }
