@@ -5,6 +5,8 @@
 #include "shell/platform/webengine/SharedProfile.h"
 #include "shell/platform/webengine/ShellPage.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
@@ -12,6 +14,14 @@
 #include <QWebEngineView>
 
 namespace platform::webengine {
+
+namespace {
+
+// How long after a click, a key or an address a download still counts as the person's: a
+// slow server may take a while to answer.
+constexpr qint64 kPersonsRequestMs = 10000;
+
+} // namespace
 
 EngineWebView::EngineWebView(QWidget* host)
 {
@@ -31,6 +41,9 @@ EngineWebView::EngineWebView(QWidget* host)
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [page](QWebEngineNewWindowRequest& request) { page->load(request.requestedUrl()); });
     connect(page, &QWebEnginePage::loadStarted, this, [this] { m_busy = true; });
+    // Clicks and keys reach the engine's own widget inside the view, so they are watched at
+    // the application.
+    qApp->installEventFilter(this);
     connect(page, &QWebEnginePage::loadFinished, this, [this] { m_busy = false; });
 }
 
@@ -52,10 +65,36 @@ void EngineWebView::navigate(const std::string& address)
     // Whatever such an address holds, it is shown, never saved as a download.
     const bool pageOnly = url.scheme() == QLatin1String("data") || url.scheme() == QLatin1String("file");
     m_pageOnly = pageOnly ? url : QUrl();
+    m_navigated = url;
     m_view->load(url);
 }
 
 bool EngineWebView::isPageOnly(const QUrl& url) const { return !m_pageOnly.isEmpty() && url == m_pageOnly; }
+
+bool EngineWebView::takePersonsRequest(const QUrl& download)
+{
+    // The address given is itself the download (a typed address of a file).
+    if (!m_navigated.isEmpty() && download == m_navigated) {
+        m_navigated.clear();
+        return true;
+    }
+    const bool recent = m_personsRequest.isValid() && m_personsRequest.elapsed() < kPersonsRequestMs;
+    m_personsRequest.invalidate();
+    return recent;
+}
+
+QWidget* EngineWebView::widget() const { return m_view; }
+
+bool EngineWebView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (m_view && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == m_view || m_view->isAncestorOf(widget)))
+            m_personsRequest.start();
+    }
+    return false;
+}
 
 base::Status EngineWebView::goBack()
 {

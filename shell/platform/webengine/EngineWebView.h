@@ -6,6 +6,7 @@
 #include "shell/platform/WebView.h"
 
 #include <QObject>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QUrl>
 
@@ -31,14 +32,23 @@ public:
     void reportNote(const std::string& message);
     // True for the data: or file: address last given to navigate(), which opens only as a page.
     bool isPageOnly(const QUrl& url) const;
+    // True when the person asked for this download: a click or a key in the view just before,
+    // or the download is the address last given to navigate(). Each counts for one download.
+    bool takePersonsRequest(const QUrl& download);
+    QWidget* widget() const;
     // The view a page belongs to; null for a page of no view of ours.
     static EngineWebView* of(const QWebEnginePage* page);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr const char* kViewProperty = "mirelWebView";
 
     QPointer<QWebEngineView> m_view;
     QUrl m_pageOnly;
+    QElapsedTimer m_personsRequest;
+    QUrl m_navigated;
     bool m_busy = false;
 };
 
