@@ -17,11 +17,8 @@ for p in a b c; do
 <a href="%s.html" style="display:block;height:300px;font-size:40px;background:#c0ffc0">to page %s</a>
 <h1>Page %s</h1></body></html>\n' "$p" "$next" "$next" "$p" >"$site/$p.html"
 done
-python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$E2E_WORK/http.log" 2>&1 &
-e2e_track $!
-e2e_wait_line "$E2E_WORK/http.log" "Serving HTTP" 20
-port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$E2E_WORK/http.log" | head -n 1)
-base="http://127.0.0.1:$port"
+e2e_serve "$site" "$E2E_WORK/http.log"
+base=$E2E_SERVED
 
 # Waits (generously: the engine starts its own processes) for the server to be asked for a page.
 wait_request() { e2e_wait_line "$E2E_WORK/http.log" "\"GET /$1 " 60; }

@@ -18,11 +18,8 @@ printf '<html><body><a href="files.zip" %s>files</a></body></html>\n' "$link" >"
 printf '<html><body><script>onload = () => setTimeout(() => { location = "auto.zip"; }, 300);</script></body></html>\n' >"$site/auto.html"
 printf '<html><body><a href="files.zip" onclick="setTimeout(() => { location = %s; }, 800)" %s>two</a></body></html>\n' \
   "'second.zip'" "$link" >"$site/two.html"
-python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$E2E_WORK/http.log" 2>&1 &
-e2e_track $!
-e2e_wait_line "$E2E_WORK/http.log" "Serving HTTP" 20
-port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$E2E_WORK/http.log" | head -n 1)
-base="http://127.0.0.1:$port"
+e2e_serve "$site" "$E2E_WORK/http.log"
+base=$E2E_SERVED
 
 home="$E2E_WORK/home"
 downloads="$home/Downloads"

@@ -15,11 +15,9 @@ build=$1
 folder=$(e2e_install "$build")
 chmod 755 "$E2E_WORK" "$folder"
 
-python3 -u -m http.server --bind 127.0.0.1 --directory "$E2E_WORK" 0 >"$E2E_WORK/http.log" 2>&1 &
-e2e_track $!
-e2e_wait_line "$E2E_WORK/http.log" "Serving HTTP" 20
-port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$E2E_WORK/http.log" | head -n 1)
-server="http://127.0.0.1:$port"
+mkdir -p "$E2E_WORK/served"
+e2e_serve "$E2E_WORK/served" "$E2E_WORK/http.log"
+server=$E2E_SERVED
 
 # The page and its own parts, for a person whose home is $1 (its secret file is made there).
 make_pages() {
