@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser in the installed shell on a real X server and a local web server: the start page
 # shows at the first opening; an address typed and entered loads its page; a link, "back" and
-# "next" move through the pages; the address shown is kept in a .miurl file through the real
+# "next" move through the pages, and so do Alt+Left and Alt+Right; F5 loads again; the address shown is kept in a .miurl file through the real
 # save dialog and loads again through the real open dialog.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -82,6 +82,30 @@ expect_kept "$folder/url/back.miurl" "$base/a.html"
 e2e_screenshot browser-back
 e2e_click $(e2e_centre 2280 9840 1575 375)    # nxt
 expect_kept "$folder/url/next.miurl" "$base/b.html"
+
+# The keys, with the page holding the keyboard (a click on its heading, below the link):
+# Alt+Left goes back, Alt+Right forward, F5 loads the page again.
+e2e_click 600 450
+xdotool key alt+Left
+expect_kept "$folder/url/key-back.miurl" "$base/a.html"
+e2e_click 600 450
+xdotool key alt+Right
+expect_kept "$folder/url/key-next.miurl" "$base/b.html"
+before=$(requests b.html)
+e2e_click 600 450
+xdotool key F5
+for _ in $(seq 100); do
+  [[ $(requests b.html) -gt $before ]] && break
+  sleep 0.1
+done
+[[ $(requests b.html) -gt $before ]] || e2e_fail "F5 did not load the page again"
+# Ctrl+F opens the find row at the foot of the view; Escape closes it.
+e2e_click 600 450
+xdotool key ctrl+f
+e2e_type "Page"
+sleep 0.5
+e2e_screenshot browser-find
+xdotool key Escape
 
 # Open the first file again through the real open dialog: page A is asked for once more.
 before=$(requests a.html)

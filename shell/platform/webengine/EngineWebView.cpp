@@ -2,6 +2,8 @@
 
 #include "shell/platform/WebAddress.h"
 #include "shell/platform/webengine/AddressReading.h"
+#include "shell/platform/webengine/FindRow.h"
+#include "shell/platform/webengine/PageKeys.h"
 #include "shell/platform/webengine/SharedProfile.h"
 #include "shell/platform/webengine/ShellPage.h"
 
@@ -33,6 +35,7 @@ EngineWebView::EngineWebView(QWidget* host)
     auto* page = new ShellPage(&sharedProfile(), m_view);
     page->setProperty(kViewProperty, QVariant::fromValue(static_cast<void*>(this)));
     m_view->setPage(page);
+    bindPageKeys(m_view, new FindRow(m_view));
     page->onStoppedByPerson = [this, page] {
         reportNote("the page " + page->url().toString().toStdString() + " was stopped");
     };
