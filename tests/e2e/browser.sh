@@ -106,6 +106,11 @@ e2e_type "Page"
 sleep 0.5
 e2e_screenshot browser-find
 xdotool key Escape
+# The page's menu (a right click), its entries in Japanese.
+e2e_click 600 450 3
+sleep 1
+e2e_screenshot browser-page-menu
+xdotool key Escape
 
 # Open the first file again through the real open dialog: page A is asked for once more.
 before=$(requests a.html)
