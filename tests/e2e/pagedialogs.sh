@@ -3,7 +3,7 @@
 # browser panel while the rest of the shell keeps working (the screen switch, "Menu", the
 # panel's close box, which ends the box and the page); reopened, the browser shows its start
 # page; after a few boxes in a row the box offers to stop the page, and a stopped page shows no
-# more boxes and costs the shell nothing.
+# more boxes and costs the shell nothing. The HTML editor's preview does the same.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -95,4 +95,20 @@ sleep 3
 e2e_screenshot dialogs-home
 read -r r g b <<<"$(e2e_pixel dialogs-home-probe $page_probe)"
 ((r != 250 || g != 200)) || e2e_fail "the home page did not replace the stopped page"
+
+# The screen said the page was stopped; its note's "OK" hides it.
+e2e_wait_line "$E2E_WORK/stderr.log" "loop.htm was stopped" 5
+e2e_click $(e2e_centre $((4200 + 2880)) $((4680 + 1665)) 1215 375)
+
+# The HTML editor's preview shows the same boxes; its close box ends the box and the page.
+e2e_click $(e2e_centre $((480 + 14040)) 0 375 375)        # close the browser
+e2e_click $(e2e_centre 4920 10560 1935 375)               # "HTMLeditor", at (3000, 480)
+e2e_click $(e2e_centre $((3000 + 120)) $((480 + 480)) 1815 375)   # eopn
+e2e_answer_file_dialog Open "$page"
+preview_box_top=$(($(e2e_px $((480 + 5160))) + 12))
+e2e_wait_pixel dialogs-preview-box 512 "$preview_box_top" "$black" 60
+e2e_click $(e2e_centre $((3000 + 9600)) 480 375 375)      # clhte
+sleep 1
+read -r r g b <<<"$(e2e_pixel dialogs-preview-closed 512 "$preview_box_top")"
+((r + g + b > 60)) || e2e_fail "the preview's box outlived its panel"
 echo "page dialogs e2e: ok"
