@@ -24,9 +24,6 @@ public:
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
-    // True when a local page at `page` may load `request` of this kind.
-    static bool allows(const QUrl& page, const QUrl& request, bool byScript);
-
     // Sets the profile's pages up by these rules.
     static void applyTo(QWebEngineProfile& profile);
 };
