@@ -3,13 +3,17 @@
 # browser panel while the rest of the shell keeps working (the screen switch, "Menu", the
 # panel's close box, which ends the box and the page); reopened, the browser shows its start
 # page; after a few boxes in a row the box offers to stop the page, and a stopped page shows no
-# more boxes and costs the shell nothing. The HTML editor's preview does the same.
+# more boxes and costs the shell nothing; a page that asks before it is left is left only when
+# the person says so. The HTML editor's preview shows boxes the same way.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
 folder=$(e2e_install "$build")
 
 page="$E2E_WORK/loop.htm"
+leave="$E2E_WORK/leave.htm"
+printf '%s\n' '<html><body style="background:rgb(60,180,250)">' \
+  '<script>onbeforeunload = (e) => { e.preventDefault(); e.returnValue = ""; };</script></body></html>' >"$leave"
 printf '%s\n' '<html><body style="background:rgb(250,200,0)">' \
   '<script>onload = () => setTimeout(() => { for (let n = 1; ; ++n) alert("box " + n); }, 200);</script>' \
   '</body></html>' >"$page"
@@ -95,6 +99,27 @@ sleep 3
 e2e_screenshot dialogs-home
 read -r r g b <<<"$(e2e_pixel dialogs-home-probe $page_probe)"
 ((r != 250 || g != 200)) || e2e_fail "the home page did not replace the stopped page"
+
+# A page that asks before it is left: the box asks in the panel; Escape stays, Return leaves.
+e2e_click $(e2e_centre 600 480 6375 285)      # int1
+e2e_type "$leave"
+xdotool key Return
+e2e_wait_pixel dialogs-leave-page $page_probe 60,180,250 60
+e2e_click 200 300                             # the page needs a click before it may ask
+e2e_click $(e2e_centre $((480 + 6840)) 9840 1575 375)   # hmu
+e2e_wait_pixel dialogs-leave-box $box_probe "$black" 30
+e2e_click 700 $((box_top + 8))
+xdotool key Escape
+sleep 2
+expect_no_box dialogs-stayed
+e2e_wait_pixel dialogs-stayed-page $page_probe 60,180,250 5
+e2e_click $(e2e_centre $((480 + 6840)) 9840 1575 375)   # hmu
+e2e_wait_pixel dialogs-leave-box-again $box_probe "$black" 30
+e2e_click 700 $((box_top + 8))
+xdotool key Return
+sleep 2
+read -r r g b <<<"$(e2e_pixel dialogs-left $page_probe)"
+((r != 60 || b != 250)) || e2e_fail "the page was not left after the box said yes"
 
 # The screen said the page was stopped; its note's "OK" hides it.
 e2e_wait_line "$E2E_WORK/stderr.log" "loop.htm was stopped" 5
