@@ -81,9 +81,14 @@ PAGE
 green=30,160,40
 # Runs the shell as $1 (the test's own user when empty) with home $2 and checks both views.
 check_as() {
-  local user=$1 home=$2 page="$2/pages/c#.htm" run=()
+  local user=$1 home=$2 page="$2/pages/c#.htm" run=() sandbox=()
   [[ -n "$user" ]] && run=(runuser -u "$user" --)
-  "${run[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+  # The engine's sandbox needs user namespaces, which some containers refuse; the files a page
+  # may read are the point here, so then the ordinary user runs without it.
+  if [[ -n "$user" ]] && ! runuser -u "$user" -- unshare --user true 2>/dev/null; then
+    sandbox=(QTWEBENGINE_DISABLE_SANDBOX=1)
+  fi
+  "${run[@]}" env "${sandbox[@]}" HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" \
     "$folder/mirel" 2>"$E2E_WORK/stderr-$3.log" &
   local shell=$!
