@@ -2,7 +2,8 @@
 # Downloads in the installed shell on a real X server and a local web server: a file behind a
 # link the person clicks is saved at once and the screen says where it went; a download a page
 # starts by itself is asked about first, and refused writes nothing, agreed is saved; a second
-# download from one click is asked about too; a data: address in an address file saves nothing.
+# download from one click is asked about too; "Save page" from the page's menu saves at once; a
+# data: address in an address file saves nothing.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -54,13 +55,21 @@ e2e_click 200 150
 e2e_wait_line "$log" "files.zip saved in ~/Downloads" 30
 cmp "$site/files.zip" "$downloads/files.zip" || e2e_fail "files.zip was saved wrong"
 
+# "Save page" from the page's menu (a right click; the entry below back, next and reload) is the
+# person's own: saved and said so.
+e2e_click 150 500 3
+sleep 1
+e2e_screenshot downloads-page-menu
+e2e_click 210 575
+e2e_wait_line "$log" "html saved in ~/Downloads" 30
+
 # A page that starts a download by itself: asked; refused writes nothing.
 go "$base/auto.html"
 answer_box Escape refused
 e2e_wait_line "$log" "auto.zip was not saved" 10
 sleep 1
 [[ ! -e "$downloads/auto.zip" ]] || e2e_fail "a refused download was written"
-ls "$downloads" | grep -v '^files.zip$' && e2e_fail "a refused download left a file"
+ls "$downloads" | grep -v '^files.zip$' | grep -v 'html$' && e2e_fail "a refused download left a file"
 
 # Asked again and agreed: saved.
 go "$base/auto.html"
@@ -83,5 +92,5 @@ e2e_answer_file_dialog Open "$folder/url/data.miurl"
 e2e_wait_line "$log" "was not saved: an address given to the browser opens only as a page" 20
 e2e_screenshot downloads-end
 count=$(ls "$downloads" | wc -l)
-[[ $count == 3 ]] || e2e_fail "the download folder holds $(ls "$downloads")"
+[[ $count == 4 ]] || e2e_fail "the download folder holds $(ls "$downloads")"
 echo "downloads e2e: ok"

@@ -77,7 +77,9 @@ void handleDownload(QWebEngineDownloadRequest* download)
         download->cancel();
         return;
     }
-    const bool asked = download->isSavePageDownload() || view->takePersonsRequest(download->url());
+    // A click or key counts for one download only, also when "Save page" is that download.
+    const bool clicked = view->takePersonsRequest(download->url());
+    const bool asked = download->isSavePageDownload() || clicked;
     if (!asked && !personAgrees(view, download)) {
         note(view, QStringLiteral("%1 was not saved").arg(download->downloadFileName()));
         download->cancel();

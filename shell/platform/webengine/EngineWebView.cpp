@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
@@ -22,6 +24,18 @@ namespace {
 // How long after a click, a key or an address a download still counts as the person's: a
 // slow server may take a while to answer.
 constexpr qint64 kPersonsRequestMs = 10000;
+
+// A person starts something in a page with the left button, Return or the space bar; a right
+// click only opens the page's menu.
+bool isPersonsRequest(const QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
 
 } // namespace
 
@@ -90,8 +104,7 @@ QWidget* EngineWebView::widget() const { return m_view; }
 
 bool EngineWebView::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (m_view && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+    if (m_view && isPersonsRequest(event)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget == m_view || m_view->isAncestorOf(widget)))
             m_personsRequest.start();
