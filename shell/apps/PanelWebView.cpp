@@ -52,6 +52,18 @@ base::Status PanelWebView::goForward()
     return m_view ? m_view->goForward() : base::Error{"there is no later page"};
 }
 
+void PanelWebView::reload()
+{
+    if (m_view)
+        m_view->reload();
+}
+
+void PanelWebView::stop()
+{
+    if (m_view)
+        m_view->stop();
+}
+
 bool PanelWebView::isBusy() const { return m_view && m_view->isBusy(); }
 
 std::string PanelWebView::title() const { return m_view ? m_view->title() : std::string(); }

@@ -34,6 +34,8 @@ public:
     bool refuseWithNote(const std::string& address);
     base::Status goBack();
     base::Status goForward();
+    void reload();
+    void stop();
     bool isBusy() const;
     std::string title() const;
     std::string address() const;

@@ -32,6 +32,9 @@ public:
     // Move in the view's own history; an error when there is nothing to go to.
     virtual base::Status goBack() = 0;
     virtual base::Status goForward() = 0;
+    // Loads the page shown again; stops a load under way (the page keeps what it has).
+    virtual void reload() = 0;
+    virtual void stop() = 0;
     // True while a page is loading.
     virtual bool isBusy() const = 0;
     // The title and the address of the page shown; empty when none.

@@ -253,6 +253,40 @@ TEST_F(Browser, BackAndNextMoveInTheHistoryAndNothingToGoToIsNoError)
     EXPECT_EQ(shown(), std::make_pair(std::string("Page B"), std::string("http://b.example/")));
 }
 
+// The browser's keys in the address box: each acts on the view, starts the watcher and is
+// swallowed; the same keys without their Alt or Ctrl, and other keys, pass to the box.
+TEST_F(Browser, TheAddressBoxTakesTheBrowsersKeys)
+{
+    one();
+    openAndSettle();
+    enter("example.com");
+    fake.clock.advance(2000);
+    enter("b.example");
+    fake.clock.advance(2000);
+
+    EXPECT_EQ(c("int1").keyDown(ui::keys::left, ui::shiftkeys::alt), 0);
+    EXPECT_TRUE(c("Timer3").isEnabled());
+    fake.clock.advance(2000);
+    EXPECT_EQ(shown(), std::make_pair(std::string("Example"), std::string("http://example.com/")));
+    EXPECT_EQ(c("int1").keyDown(ui::keys::right, ui::shiftkeys::alt), 0);
+    fake.clock.advance(2000);
+    EXPECT_EQ(shown(), std::make_pair(std::string("Page B"), std::string("http://b.example/")));
+
+    EXPECT_EQ(c("int1").keyDown(116), 0);                        // F5
+    EXPECT_EQ(c("int1").keyDown('R', ui::shiftkeys::ctrl), 0);
+    EXPECT_EQ(view()->reloads(), 2);
+    EXPECT_TRUE(view()->isBusy());
+    EXPECT_EQ(c("int1").keyDown(ui::keys::escape), 0);
+    EXPECT_EQ(view()->stops(), 1);
+    EXPECT_FALSE(view()->isBusy());
+
+    EXPECT_EQ(c("int1").keyDown(ui::keys::left), ui::keys::left);
+    EXPECT_EQ(c("int1").keyDown('R'), 'R');
+    EXPECT_EQ(c("int1").keyDown(ui::keys::right, ui::shiftkeys::shift), ui::keys::right);
+    EXPECT_EQ(view()->reloads(), 2);
+    EXPECT_EQ(view()->navigated().size(), 3u);
+}
+
 TEST_F(Browser, HomeGoesToTheHomePageWithoutStartingTheWatcher)
 {
     one();

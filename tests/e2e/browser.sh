@@ -99,6 +99,13 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ $(requests b.html) -gt $before ]] || e2e_fail "F5 did not load the page again"
+# The same keys in the address box: Alt+Left goes back.
+e2e_click $(e2e_centre 600 480 6375 285)        # int1
+xdotool key alt+Left
+expect_kept "$folder/url/box-back.miurl" "$base/a.html"
+e2e_click 600 450
+xdotool key alt+Right
+expect_kept "$folder/url/box-next.miurl" "$base/b.html"
 # Ctrl+F opens the find row at the foot of the view; Escape closes it.
 e2e_click 600 450
 xdotool key ctrl+f

@@ -13,6 +13,7 @@ namespace apps {
 namespace {
 
 constexpr int kEnterKey = 13;
+constexpr int kF5 = 116;
 constexpr int kWatchIntervalMs = 500;
 
 const char* const kStartPageSuffix = "\\web\\start.htm";
@@ -87,6 +88,7 @@ void BrowserPanel::bindHandlers()
 {
     m_screen.panel("Picture8").onOpened = [this] { showStartPage(); };
     control("int1").onKeyPress = [this](ui::KeyPressEvent& e) { enterAddress(e); };
+    control("int1").onKeyDown = [this](ui::KeyEvent& e) { addressKeyDown(e); };
     control("bck").onClick = [this] { goBack(); };
     control("nxt").onClick = [this] { goForward(); };
     control("hmu").onClick = [this] { goHome(); };
@@ -136,6 +138,43 @@ void BrowserPanel::goBack()
 void BrowserPanel::goForward()
 {
     (void)m_view.goForward();
+    control("Timer3").setEnabled(true);
+}
+
+// The browser's keys work in the address box as they do in the page: Alt+Left and Alt+Right
+// back and next, F5 and Ctrl+R load again, Escape stops a load. Each is swallowed.
+void BrowserPanel::addressKeyDown(ui::KeyEvent& e)
+{
+    using Act = void (*)(BrowserPanel&);
+    static const struct {
+        int keyCode;
+        int shift;
+        Act act;
+    } keys[] = {
+        {ui::keys::left, ui::shiftkeys::alt, [](BrowserPanel& p) { p.goBack(); }},
+        {ui::keys::right, ui::shiftkeys::alt, [](BrowserPanel& p) { p.goForward(); }},
+        {kF5, 0, [](BrowserPanel& p) { p.reload(); }},
+        {'R', ui::shiftkeys::ctrl, [](BrowserPanel& p) { p.reload(); }},
+        {ui::keys::escape, 0, [](BrowserPanel& p) { p.stop(); }},
+    };
+    for (const auto& key : keys) {
+        if (key.keyCode == e.keyCode && key.shift == e.shift) {
+            e.keyCode = 0;
+            key.act(*this);
+            return;
+        }
+    }
+}
+
+void BrowserPanel::reload()
+{
+    m_view.reload();
+    control("Timer3").setEnabled(true);
+}
+
+void BrowserPanel::stop()
+{
+    m_view.stop();
     control("Timer3").setEnabled(true);
 }
 

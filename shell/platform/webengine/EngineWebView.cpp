@@ -128,6 +128,18 @@ base::Status EngineWebView::goForward()
     return {};
 }
 
+void EngineWebView::reload()
+{
+    if (m_view)
+        m_view->reload();
+}
+
+void EngineWebView::stop()
+{
+    if (m_view)
+        m_view->stop();
+}
+
 std::string EngineWebView::title() const
 {
     return m_view ? m_view->title().toStdString() : std::string();

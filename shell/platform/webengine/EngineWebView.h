@@ -24,6 +24,8 @@ public:
     void navigate(const std::string& address) override;
     base::Status goBack() override;
     base::Status goForward() override;
+    void reload() override;
+    void stop() override;
     bool isBusy() const override { return m_busy; }
     std::string title() const override;
     std::string address() const override;
