@@ -10,6 +10,8 @@
 //   paint_timer --view X,Y [--settle MS] -- PROGRAM [ARGS...]
 //       Starts the program and times its start to the page painted; after the settling time
 //       prints its memory as --memory does, then ends it.
+//   paint_timer --pixel X,Y=R,G,B --click X,Y
+//       As --click, with "painted" meaning that the pixel at X,Y shows the colour R,G,B.
 //   paint_timer --memory PID
 //       The memory of a process and all its descendants (a web engine's helper processes).
 //
@@ -139,7 +141,17 @@ bool showsStartPage(const std::vector<Rgb>& strip)
 struct Watcher {
     const ScreenReader& screen;
     int x, y;
-    bool painted() const { return showsStartPage(screen.column(x + kStripInset, y, kStripHeight)); }
+    // With a colour (r >= 0): painted when the one pixel at x, y shows it; otherwise when the
+    // start page shows.
+    int r = -1, g = -1, b = -1;
+    bool painted() const
+    {
+        if (r >= 0) {
+            const std::vector<Rgb> pixel = screen.column(x, y, 1);
+            return !pixel.empty() && near(pixel[0], r, g, b, 12);
+        }
+        return showsStartPage(screen.column(x + kStripInset, y, kStripHeight));
+    }
 };
 
 double millisecondsSince(Clock::time_point start)
@@ -221,6 +233,7 @@ void fakeInput(xcb_connection_t* x, xcb_window_t root, uint8_t type, uint8_t det
 int main(int argc, char** argv)
 {
     int viewX = -1, viewY = -1, clickX = -1, clickY = -1, settleMs = 1000, timeoutS = 60;
+    int red = -1, green = -1, blue = -1;
     pid_t memoryPid = 0;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
@@ -228,6 +241,9 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--view") && hasValue && parsePoint(argv[i + 1], viewX, viewY))
             ++i;
         else if (!std::strcmp(argv[i], "--click") && hasValue && parsePoint(argv[i + 1], clickX, clickY))
+            ++i;
+        else if (!std::strcmp(argv[i], "--pixel") && hasValue &&
+                 std::sscanf(argv[i + 1], "%d,%d=%d,%d,%d", &viewX, &viewY, &red, &green, &blue) == 5)
             ++i;
         else if (!std::strcmp(argv[i], "--settle") && hasValue)
             settleMs = std::atoi(argv[++i]);
@@ -246,8 +262,8 @@ int main(int argc, char** argv)
     }
     char** program = i + 1 < argc ? argv + i + 1 : nullptr;
     if (viewX < 0 || (clickX < 0) == (program == nullptr))
-        return fail("usage: paint_timer --view X,Y (--click X,Y | [--settle MS] -- PROGRAM [ARGS...]) "
-                    "| --memory PID");
+        return fail("usage: paint_timer (--view X,Y | --pixel X,Y=R,G,B) (--click X,Y | [--settle MS] -- "
+                    "PROGRAM [ARGS...]) | --memory PID");
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x))
@@ -255,7 +271,7 @@ int main(int argc, char** argv)
     const ScreenReader screen(x);
     if (!screen.usable())
         return fail("the screen's pixel format is not one this tool reads");
-    const Watcher watcher{screen, viewX, viewY};
+    const Watcher watcher{screen, viewX, viewY, red, green, blue};
 
     if (clickX >= 0) {
         // The page of an earlier opening must have gone first, or its pixels would count.

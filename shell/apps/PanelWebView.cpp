@@ -1,6 +1,7 @@
 #include "shell/apps/PanelWebView.h"
 
 #include "shell/desktop/Screen.h"
+#include "shell/platform/WebAddress.h"
 
 namespace apps {
 
@@ -21,13 +22,24 @@ void PanelWebView::ensureMade()
         return;
     }
     m_view = std::move(made).value();
-    m_view->onFailure = [this](const std::string& message) { m_screen.reportFailure(message); };
+    m_view->onNote = [this](const std::string& message) { m_screen.reportFailure(message); };
 }
 
-void PanelWebView::navigate(const std::string& address)
+bool PanelWebView::refuseWithNote(const std::string& address)
 {
+    const std::optional<std::string> refusal = platform::refusedAddress(address);
+    if (refusal)
+        m_screen.reportFailure(*refusal);
+    return refusal.has_value();
+}
+
+bool PanelWebView::navigate(const std::string& address)
+{
+    if (refuseWithNote(address))
+        return false;
     if (m_view)
         m_view->navigate(address);
+    return true;
 }
 
 base::Status PanelWebView::goBack()
@@ -38,6 +50,18 @@ base::Status PanelWebView::goBack()
 base::Status PanelWebView::goForward()
 {
     return m_view ? m_view->goForward() : base::Error{"there is no later page"};
+}
+
+void PanelWebView::reload()
+{
+    if (m_view)
+        m_view->reload();
+}
+
+void PanelWebView::stop()
+{
+    if (m_view)
+        m_view->stop();
 }
 
 bool PanelWebView::isBusy() const { return m_view && m_view->isBusy(); }

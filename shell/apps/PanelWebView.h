@@ -27,9 +27,15 @@ public:
     void ensureMade();
     bool isMade() const { return m_view != nullptr; }
 
-    void navigate(const std::string& address);
+    // Goes to the address, unless it is one a view never goes to (platform::refusedAddress):
+    // then the person is told why, nothing else happens, and the answer is false.
+    bool navigate(const std::string& address);
+    // Tells the person why the view would not go to this address; false when it would.
+    bool refuseWithNote(const std::string& address);
     base::Status goBack();
     base::Status goForward();
+    void reload();
+    void stop();
     bool isBusy() const;
     std::string title() const;
     std::string address() const;

@@ -2,6 +2,7 @@
 // back, next and home, which of the two timers writes the status and the address last, and
 // address files through the scripted dialog.
 #include "DesktopFixture.h"
+#include "shell/desktop/FailureNote.h"
 #include "tests/settings/TempFolder.h"
 
 #include <filesystem>
@@ -161,7 +162,7 @@ TEST_F(Browser, EnterGoesToTheTextAsTypedAndRestartsTheRefresher)
     EXPECT_FALSE(c("Timer3").isEnabled());
 }
 
-TEST_F(Browser, EnterHandsOverEmptyAndOddAddressesAndOtherKeysJustType)
+TEST_F(Browser, EnterHandsOverOddAddressesAndOtherKeysJustType)
 {
     one();
     openAndSettle();
@@ -169,10 +170,51 @@ TEST_F(Browser, EnterHandsOverEmptyAndOddAddressesAndOtherKeysJustType)
     EXPECT_EQ(c("int1").keyPress(10), 10u);
     EXPECT_EQ(view()->navigated().size(), 1u);
 
-    for (const std::string& address : {std::string(), std::string("a\r\nb"), std::string("  x ")}) {
+    for (const std::string& address : {std::string("a\r\nb"), std::string("  x "), std::string("localhost"),
+                                       std::string("example.com/a b"), std::string("/home/u/a b.htm")}) {
         enter(address);
         EXPECT_EQ(view()->navigated().back(), address);
         EXPECT_EQ(c("pri").text(), address);
+    }
+    EXPECT_EQ(screen(ScreenId::One).failureNote(), nullptr) << "no note for an address";
+}
+
+// An empty box does nothing at all; a script address or words that are no address are refused
+// with a note, the typed text stays for mending and nothing else moves.
+TEST_F(Browser, EnterOnAnEmptyBoxDoesNothingAndTextThatIsNoAddressIsRefusedWithANote)
+{
+    one();
+    openAndSettle();
+    const struct {
+        std::string typed;
+        const char* note;  // a part of the note; null: no note
+    } cases[] = {
+        {"", nullptr},
+        {"   ", nullptr},
+        {"javascript:alert(1)", "javascript:"},
+        {" JavaScript:document.body.remove()", "javascript:"},
+        {"java\r\nscript:alert(1)", "javascript:"},
+        {"rust book", "is not an address"},
+        {"ラスト\xE3\x80\x80本", "is not an address"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        c("int1").setText("");
+        ASSERT_TRUE(c("int1").type(k.typed));
+        EXPECT_EQ(c("int1").keyPress(13), 0u) << "Enter is swallowed";
+        EXPECT_EQ(view()->navigated().size(), 1u);
+        EXPECT_EQ(c("int1").text(), k.typed);
+        EXPECT_EQ(c("pri").text(), startPage());
+        EXPECT_FALSE(c("Timer3").isEnabled());
+        FailureNote* note = screen(ScreenId::One).failureNote();
+        if (k.note) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->isShowing());
+            EXPECT_NE(note->message().find(k.note), std::string::npos) << note->message();
+            note->hide();
+        } else {
+            EXPECT_TRUE(note == nullptr || !note->isShowing());
+        }
     }
 }
 
@@ -209,6 +251,40 @@ TEST_F(Browser, BackAndNextMoveInTheHistoryAndNothingToGoToIsNoError)
     ASSERT_TRUE(c("nxt").click());  // nothing later
     fake.clock.advance(500);
     EXPECT_EQ(shown(), std::make_pair(std::string("Page B"), std::string("http://b.example/")));
+}
+
+// The browser's keys in the address box: each acts on the view, starts the watcher and is
+// swallowed; the same keys without their Alt or Ctrl, and other keys, pass to the box.
+TEST_F(Browser, TheAddressBoxTakesTheBrowsersKeys)
+{
+    one();
+    openAndSettle();
+    enter("example.com");
+    fake.clock.advance(2000);
+    enter("b.example");
+    fake.clock.advance(2000);
+
+    EXPECT_EQ(c("int1").keyDown(ui::keys::left, ui::shiftkeys::alt), 0);
+    EXPECT_TRUE(c("Timer3").isEnabled());
+    fake.clock.advance(2000);
+    EXPECT_EQ(shown(), std::make_pair(std::string("Example"), std::string("http://example.com/")));
+    EXPECT_EQ(c("int1").keyDown(ui::keys::right, ui::shiftkeys::alt), 0);
+    fake.clock.advance(2000);
+    EXPECT_EQ(shown(), std::make_pair(std::string("Page B"), std::string("http://b.example/")));
+
+    EXPECT_EQ(c("int1").keyDown(116), 0);                        // F5
+    EXPECT_EQ(c("int1").keyDown('R', ui::shiftkeys::ctrl), 0);
+    EXPECT_EQ(view()->reloads(), 2);
+    EXPECT_TRUE(view()->isBusy());
+    EXPECT_EQ(c("int1").keyDown(ui::keys::escape), 0);
+    EXPECT_EQ(view()->stops(), 1);
+    EXPECT_FALSE(view()->isBusy());
+
+    EXPECT_EQ(c("int1").keyDown(ui::keys::left), ui::keys::left);
+    EXPECT_EQ(c("int1").keyDown('R'), 'R');
+    EXPECT_EQ(c("int1").keyDown(ui::keys::right, ui::shiftkeys::shift), ui::keys::right);
+    EXPECT_EQ(view()->reloads(), 2);
+    EXPECT_EQ(view()->navigated().size(), 3u);
 }
 
 TEST_F(Browser, HomeGoesToTheHomePageWithoutStartingTheWatcher)
@@ -288,7 +364,7 @@ TEST_F(Browser, AddressFilesKeepTheAddressShownAndGiveItBackAsTyped)
     EXPECT_FALSE(c("Timer3").isEnabled()) << "opening a file does not start the watcher";
 }
 
-TEST_F(Browser, AnAddressFileOfTwoLinesGivesAnAddressWithCrLfHandedOverUnchanged)
+TEST_F(Browser, AnAddressFileGivesItsFirstLine)
 {
     one();
     openAndSettle();
@@ -296,9 +372,10 @@ TEST_F(Browser, AnAddressFileOfTwoLinesGivesAnAddressWithCrLfHandedOverUnchanged
         const char* bytes;
         const char* address;
     } cases[] = {
-        {"http://a.example/\r\nsecond\r\n", "http://a.example/\r\nsecond"},
-        {"http://a.example/\rsecond", "http://a.example/\r\nsecond"},
-        {"one\ntwo\r\n", "one\ntwo"},  // a lone LF stays inside its line
+        {"http://a.example/\r\nsecond\r\n", "http://a.example/"},
+        {"http://a.example/\rsecond", "http://a.example/"},
+        {"http://a.example/\nsecond\n", "http://a.example/"},
+        {"http://b.example/", "http://b.example/"},
         {"", ""},
     };
     const std::string file = fake.path("\\url\\two.miurl");
@@ -310,6 +387,48 @@ TEST_F(Browser, AnAddressFileOfTwoLinesGivesAnAddressWithCrLfHandedOverUnchanged
         EXPECT_EQ(this->c("pri").text(), c.address);
         EXPECT_EQ(view()->navigated().back(), c.address);
     }
+}
+
+// An address file handed to the person never runs script in the page on show.
+TEST_F(Browser, AJavascriptAddressFileChangesNothingButANote)
+{
+    one();
+    openAndSettle();
+    const std::string file = fake.path("\\url\\script.miurl");
+    for (const char* bytes : {"javascript:alert(document.cookie)\r\n", "  JAVASCRIPT:x\r\nhttp://a.example/\r\n"}) {
+        SCOPED_TRACE(bytes);
+        writeBytes(file, bytes);
+        fake.dialogs.choosePath(file);
+        ASSERT_TRUE(c("bopn").click());
+        EXPECT_EQ(c("pri").text(), startPage());
+        EXPECT_EQ(view()->navigated().size(), 1u);
+        ASSERT_NE(screen(ScreenId::One).failureNote(), nullptr);
+        EXPECT_NE(screen(ScreenId::One).failureNote()->message().find("javascript:"), std::string::npos);
+    }
+}
+
+// A name without an extension gets ".miurl", which the open dialog's filter lists; a name with
+// one, whatever it is, is kept.
+TEST_F(Browser, SavingUnderANameWithoutAnExtensionAddsTheAddressFilesOwn)
+{
+    one();
+    openAndSettle();
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"\\url\\mine", "\\url\\mine.miurl"},
+        {"\\url\\mine.miurl", "\\url\\mine.miurl"},
+        {"\\url\\page.txt", "\\url\\page.txt"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.chosen);
+        std::filesystem::remove(fake.path(k.written));
+        fake.dialogs.choosePath(fake.path(k.chosen));
+        ASSERT_TRUE(c("bsav").click());
+        EXPECT_EQ(readBytes(fake.path(k.written)), startPage() + "\r\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(fake.path("\\url\\mine")));
 }
 
 TEST_F(Browser, ACancelledOrFailedAddressFileChangesNothingAndAFailureIsReported)

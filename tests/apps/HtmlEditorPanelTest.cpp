@@ -2,6 +2,7 @@
 // scratch folder and the fake web view for the preview.
 #include "DesktopFixture.h"
 #include "tests/settings/TempFolder.h"
+#include "shell/platform/WebAddress.h"
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
@@ -63,14 +64,14 @@ TEST_F(HtmlEditor, OpenSetsThePathThenTheTextThenPreviewsTheFile)
     EXPECT_TRUE(fake.dialogs.lastShown().settings.cancelError);
     EXPECT_EQ(c("epath").text(), file);
     EXPECT_EQ(c("hted").text(), "<html>\r\n<title>t</title>\r\n</html>");
-    EXPECT_EQ(preview()->navigated(), std::vector<std::string>{"file://" + file});
+    EXPECT_EQ(preview()->navigated(), std::vector<std::string>{platform::fileAddress(file)});
 
     const std::string empty = files.file("empty.htm");
     writeBytes(empty, "");
     open(empty);
     EXPECT_EQ(c("epath").text(), empty) << "an empty file still sets the path";
     EXPECT_EQ(c("hted").text(), "");
-    EXPECT_EQ(preview()->navigated().back(), "file://" + empty);
+    EXPECT_EQ(preview()->navigated().back(), platform::fileAddress(empty));
 }
 
 TEST_F(HtmlEditor, PreviewShowsTheFileAsStoredAndSavingUnderANewNameKeepsThePath)
@@ -80,7 +81,7 @@ TEST_F(HtmlEditor, PreviewShowsTheFileAsStoredAndSavingUnderANewNameKeepsThePath
     open(file);
     ASSERT_TRUE(c("hted").type("new"));
     ASSERT_TRUE(c("eprev").click());
-    EXPECT_EQ(preview()->navigated().back(), "file://" + file);
+    EXPECT_EQ(preview()->navigated().back(), platform::fileAddress(file));
     EXPECT_EQ(readBytes(file), "old\r\n") << "unsaved edits stay out of the file";
 
     const std::string other = files.file("b.htm");
@@ -90,20 +91,35 @@ TEST_F(HtmlEditor, PreviewShowsTheFileAsStoredAndSavingUnderANewNameKeepsThePath
     EXPECT_EQ(readBytes(other), "new\r\n");
     EXPECT_EQ(c("epath").text(), file);
     ASSERT_TRUE(c("eprev").click());
-    EXPECT_EQ(preview()->navigated().back(), "file://" + file);
+    EXPECT_EQ(preview()->navigated().back(), platform::fileAddress(file));
 
     save(file);
     EXPECT_EQ(readBytes(file), "new\r\n");
     EXPECT_EQ(preview()->navigated().size(), 3u) << "saving does not preview";
 }
 
-TEST_F(HtmlEditor, ThePreviewAddressIsFileSchemeAndThePathUnchanged)
+// The preview's address is the file's address: every character a path may hold but an address
+// reads otherwise ("#" a fragment, "%41" an escaped "A", "?" a query) is escaped.
+TEST_F(HtmlEditor, ThePreviewAddressIsTheFilesAddressWithItsNameEscaped)
 {
-    for (const std::string path : {std::string(), std::string("/home/u/a.htm"),
-                                   std::string("C:\\web\\index.htm"), std::string("rel/a b.htm")}) {
-        ASSERT_TRUE(c("epath").type(path));
+    const struct {
+        std::string path;
+        std::string address;
+    } cases[] = {
+        {"", "file://"},
+        {"/home/u/a.htm", "file:///home/u/a.htm"},
+        {"/home/u/c#.htm", "file:///home/u/c%23.htm"},
+        {"/home/u/a%41b.htm", "file:///home/u/a%2541b.htm"},
+        {"/home/u/a b?.htm", "file:///home/u/a%20b%3F.htm"},
+        {"/home/u/ソフト.htm", "file:///home/u/%E3%82%BD%E3%83%95%E3%83%88.htm"},
+        {"C:\\web\\index.htm", "file://C%3A%5Cweb%5Cindex.htm"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.path);
+        c("epath").setText("");
+        ASSERT_TRUE(c("epath").type(k.path));
         ASSERT_TRUE(c("eprev").click());
-        EXPECT_EQ(preview()->navigated().back(), "file://" + path);
+        EXPECT_EQ(preview()->navigated().back(), k.address);
     }
 }
 

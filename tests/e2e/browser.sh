@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser in the installed shell on a real X server and a local web server: the start page
 # shows at the first opening; an address typed and entered loads its page; a link, "back" and
-# "next" move through the pages; the address shown is kept in a .miurl file through the real
+# "next" move through the pages, and so do Alt+Left and Alt+Right; F5 loads again; the address shown is kept in a .miurl file through the real
 # save dialog and loads again through the real open dialog.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -17,11 +17,8 @@ for p in a b c; do
 <a href="%s.html" style="display:block;height:300px;font-size:40px;background:#c0ffc0">to page %s</a>
 <h1>Page %s</h1></body></html>\n' "$p" "$next" "$next" "$p" >"$site/$p.html"
 done
-python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$E2E_WORK/http.log" 2>&1 &
-e2e_track $!
-e2e_wait_line "$E2E_WORK/http.log" "Serving HTTP" 20
-port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$E2E_WORK/http.log" | head -n 1)
-base="http://127.0.0.1:$port"
+e2e_serve "$site" "$E2E_WORK/http.log"
+base=$E2E_SERVED
 
 # Waits (generously: the engine starts its own processes) for the server to be asked for a page.
 wait_request() { e2e_wait_line "$E2E_WORK/http.log" "\"GET /$1 " 60; }
@@ -85,6 +82,42 @@ expect_kept "$folder/url/back.miurl" "$base/a.html"
 e2e_screenshot browser-back
 e2e_click $(e2e_centre 2280 9840 1575 375)    # nxt
 expect_kept "$folder/url/next.miurl" "$base/b.html"
+
+# The keys, with the page holding the keyboard (a click on its heading, below the link):
+# Alt+Left goes back, Alt+Right forward, F5 loads the page again.
+e2e_click 600 450
+xdotool key alt+Left
+expect_kept "$folder/url/key-back.miurl" "$base/a.html"
+e2e_click 600 450
+xdotool key alt+Right
+expect_kept "$folder/url/key-next.miurl" "$base/b.html"
+before=$(requests b.html)
+e2e_click 600 450
+xdotool key F5
+for _ in $(seq 100); do
+  [[ $(requests b.html) -gt $before ]] && break
+  sleep 0.1
+done
+[[ $(requests b.html) -gt $before ]] || e2e_fail "F5 did not load the page again"
+# The same keys in the address box: Alt+Left goes back.
+e2e_click $(e2e_centre 600 480 6375 285)        # int1
+xdotool key alt+Left
+expect_kept "$folder/url/box-back.miurl" "$base/a.html"
+e2e_click 600 450
+xdotool key alt+Right
+expect_kept "$folder/url/box-next.miurl" "$base/b.html"
+# Ctrl+F opens the find row at the foot of the view; Escape closes it.
+e2e_click 600 450
+xdotool key ctrl+f
+e2e_type "Page"
+sleep 0.5
+e2e_screenshot browser-find
+xdotool key Escape
+# The page's menu (a right click), its entries in Japanese.
+e2e_click 600 450 3
+sleep 1
+e2e_screenshot browser-page-menu
+xdotool key Escape
 
 # Open the first file again through the real open dialog: page A is asked for once more.
 before=$(requests a.html)

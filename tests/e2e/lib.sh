@@ -263,3 +263,14 @@ e2e_expect_bytes() {
   actual=$(od -An -c "$1" 2>/dev/null) || e2e_fail "$1 is missing"
   [[ "$expected" == "$actual" ]] || e2e_fail "$1 holds$actual instead of$expected"
 }
+
+# Serves folder DIR over HTTP on 127.0.0.1 at a free port, logging each request in LOG; sets
+# E2E_SERVED to the server's base address (http://127.0.0.1:PORT). Call it directly, not in $(…).
+e2e_serve() {
+  local dir=$1 log=$2 port
+  python3 -u -m http.server --bind 127.0.0.1 --directory "$dir" 0 >"$log" 2>&1 &
+  e2e_track $!
+  e2e_wait_line "$log" "Serving HTTP" 20
+  port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$log" | head -n 1)
+  E2E_SERVED="http://127.0.0.1:$port"
+}

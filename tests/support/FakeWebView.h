@@ -13,6 +13,7 @@
 #include "ui/Control.h"
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,10 +61,26 @@ public:
         startLoad();
         return {};
     }
+    void reload() override
+    {
+        ++m_reloads;
+        if (m_history.empty())
+            return;
+        m_previous = shown();
+        startLoad();
+    }
+    // A stopped load ends where it is: the new page shows, no longer busy.
+    void stop() override
+    {
+        ++m_stops;
+        m_loadEndMs = std::min(m_loadEndMs, m_clock.elapsedMs());
+    }
     bool isBusy() const override { return m_clock.elapsedMs() < m_loadEndMs; }
     std::string title() const override { return shown() ? shown()->title : std::string(); }
     std::string address() const override { return shown() ? shown()->address : std::string(); }
 
+    int reloads() const { return m_reloads; }
+    int stops() const { return m_stops; }
     // Every address handed to navigate(), in order.
     const std::vector<std::string>& navigated() const { return m_navigated; }
 
@@ -95,6 +112,8 @@ private:
     std::optional<FakePage> m_previous;
     std::int64_t m_loadEndMs = 0;
     std::vector<std::string> m_navigated;
+    int m_reloads = 0;
+    int m_stops = 0;
 };
 
 class FakeWebViews final : public platform::WebViewService {

@@ -5,6 +5,7 @@
 #include "shell/documents/TextDocument.h"
 #include "shell/desktop/Screen.h"
 #include "shell/desktop/WindowPanel.h"
+#include "shell/platform/WebAddress.h"
 #include "ui/ControlTable.h"
 
 namespace apps {
@@ -12,6 +13,7 @@ namespace apps {
 namespace {
 
 constexpr int kEnterKey = 13;
+constexpr int kF5 = 116;
 constexpr int kWatchIntervalMs = 500;
 
 const char* const kStartPageSuffix = "\\web\\start.htm";
@@ -19,6 +21,7 @@ const char* const kHomePageSuffix = "\\web\\home.htm";
 const char* const kAddressFolder = "\\url";
 const char* const kOpenFilter = "miurl(*.miurl)|*.miurl|all(*.*)|*.*|";
 const char* const kSaveFilter = "miurl(*.miurl)|*.miurl|";
+const char* const kAddressExtension = ".miurl";
 const char* const kConnecting = "サーバーにつないでいます。";
 const char* const kLoading = "サーバーにアクセスしています。";
 
@@ -43,8 +46,15 @@ const std::vector<ui::ControlSpec> kControls = {
     ui::timer("Timer4", 1000),
 };
 
-// A page's address as the view reads it: the file of the program folder.
-std::string fileAddress(const std::string& path) { return "file://" + path; }
+// The address a file holds: its first line (a file written by hand may hold more).
+std::string firstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+// A name saved without an extension gets the address files' own, which the open dialog lists.
+std::string withAddressExtension(const std::string& path)
+{
+    const std::size_t name = path.find_last_of('/') + 1;
+    return path.find('.', name) == std::string::npos ? path + kAddressExtension : path;
+}
 
 } // namespace
 
@@ -59,12 +69,12 @@ BrowserPanel::~BrowserPanel() = default;
 
 std::string BrowserPanel::startPageAddress() const
 {
-    return fileAddress(m_screen.services().path(kStartPageSuffix));
+    return platform::fileAddress(m_screen.services().path(kStartPageSuffix));
 }
 
 std::string BrowserPanel::homePageAddress() const
 {
-    return fileAddress(m_screen.services().path(kHomePageSuffix));
+    return platform::fileAddress(m_screen.services().path(kHomePageSuffix));
 }
 
 ui::Control& BrowserPanel::control(const char* name) const { return m_screen.control(name); }
@@ -78,6 +88,7 @@ void BrowserPanel::bindHandlers()
 {
     m_screen.panel("Picture8").onOpened = [this] { showStartPage(); };
     control("int1").onKeyPress = [this](ui::KeyPressEvent& e) { enterAddress(e); };
+    control("int1").onKeyDown = [this](ui::KeyEvent& e) { addressKeyDown(e); };
     control("bck").onClick = [this] { goBack(); };
     control("nxt").onClick = [this] { goForward(); };
     control("hmu").onClick = [this] { goHome(); };
@@ -98,12 +109,17 @@ void BrowserPanel::showStartPage()
 }
 
 // Enter goes to the typed text as it stands; every other key types as usual. The refresher
-// pauses meanwhile, so that its next write comes a full second after the request.
+// pauses meanwhile, so that its next write comes a full second after the request. Enter on an
+// empty box does nothing, and on a text the view will not go to it says why and keeps the
+// text for mending.
 void BrowserPanel::enterAddress(ui::KeyPressEvent& e)
 {
     if (e.character != kEnterKey)
         return;
     e.character = 0;
+    const std::string typed = control("int1").text();
+    if (platform::isBlankAddress(typed) || m_view.refuseWithNote(typed))
+        return;
     control("Timer4").setEnabled(false);
     control("pri").setText(control("int1").text());
     m_view.navigate(control("pri").text());
@@ -125,14 +141,52 @@ void BrowserPanel::goForward()
     control("Timer3").setEnabled(true);
 }
 
+// The browser's keys work in the address box as they do in the page: Alt+Left and Alt+Right
+// back and next, F5 and Ctrl+R load again, Escape stops a load. Each is swallowed.
+void BrowserPanel::addressKeyDown(ui::KeyEvent& e)
+{
+    using Act = void (*)(BrowserPanel&);
+    static const struct {
+        int keyCode;
+        int shift;
+        Act act;
+    } keys[] = {
+        {ui::keys::left, ui::shiftkeys::alt, [](BrowserPanel& p) { p.goBack(); }},
+        {ui::keys::right, ui::shiftkeys::alt, [](BrowserPanel& p) { p.goForward(); }},
+        {kF5, 0, [](BrowserPanel& p) { p.reload(); }},
+        {'R', ui::shiftkeys::ctrl, [](BrowserPanel& p) { p.reload(); }},
+        {ui::keys::escape, 0, [](BrowserPanel& p) { p.stop(); }},
+    };
+    for (const auto& key : keys) {
+        if (key.keyCode == e.keyCode && key.shift == e.shift) {
+            e.keyCode = 0;
+            key.act(*this);
+            return;
+        }
+    }
+}
+
+void BrowserPanel::reload()
+{
+    m_view.reload();
+    control("Timer3").setEnabled(true);
+}
+
+void BrowserPanel::stop()
+{
+    m_view.stop();
+    control("Timer3").setEnabled(true);
+}
+
 void BrowserPanel::goHome()
 {
     control("pri").setText(homePageAddress());
     m_view.navigate(control("pri").text());
 }
 
-// An address file holds one address; a file of several lines gives them joined by CR LF, and
-// that text goes to the view as it stands. The watcher is not started.
+// An address file holds one address, on its first line; a file of several lines gives its first.
+// An address the view will not go to (a javascript: one) changes nothing but a note. The
+// watcher is not started.
 void BrowserPanel::openAddressFile()
 {
     const std::optional<std::string> chosen = chooseAddressFile(platform::DialogKind::Open, kOpenFilter);
@@ -141,7 +195,10 @@ void BrowserPanel::openAddressFile()
     const auto document = readDocumentOrReport(m_screen, *chosen);
     if (!document)
         return;
-    control("pri").setText(document->text);
+    const std::string address = firstLine(document->text);
+    if (m_view.refuseWithNote(address))
+        return;
+    control("pri").setText(address);
     m_view.navigate(control("pri").text());
 }
 
@@ -151,7 +208,7 @@ void BrowserPanel::saveAddressFile()
     const std::optional<std::string> chosen = chooseAddressFile(platform::DialogKind::Save, kSaveFilter);
     if (!chosen)
         return;
-    saveDocumentOrReport(m_screen, *chosen, control("pri").text(), documents::Format{});
+    saveDocumentOrReport(m_screen, withAddressExtension(*chosen), control("pri").text(), documents::Format{});
 }
 
 // The address files' dialog starts in the program folder's url folder; the screen's dialog

@@ -45,6 +45,9 @@ private:
     void goBack();
     void goForward();
     void goHome();
+    void addressKeyDown(ui::KeyEvent& e);
+    void reload();
+    void stop();
     void openAddressFile();
     void saveAddressFile();
     std::optional<std::string> chooseAddressFile(platform::DialogKind kind, const char* filter);

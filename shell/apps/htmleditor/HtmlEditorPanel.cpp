@@ -5,12 +5,12 @@
 #include "shell/documents/TextDocument.h"
 #include "shell/desktop/Screen.h"
 #include "shell/desktop/WindowPanel.h"
+#include "shell/platform/WebAddress.h"
 #include "ui/ControlTable.h"
 
 namespace apps {
 
 namespace {
-
 
 const char* const kFilter = "htm(*.htm)|*.htm|all(*.*)|*.*|";
 
@@ -54,7 +54,7 @@ void HtmlEditorPanel::bindHandlers()
 
 std::string HtmlEditorPanel::previewAddress() const
 {
-    return "file://" + control("epath").text();
+    return platform::fileAddress(control("epath").text());
 }
 
 void HtmlEditorPanel::preview() { m_view.navigate(previewAddress()); }

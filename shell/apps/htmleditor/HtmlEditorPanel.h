@@ -25,7 +25,8 @@ public:
     HtmlEditorPanel(const HtmlEditorPanel&) = delete;
     HtmlEditorPanel& operator=(const HtmlEditorPanel&) = delete;
 
-    // "file://" followed by the text of `epath`, unchanged.
+    // The file address of the path in `epath`: "file://" and the path, with "#", "%", spaces
+    // and the like escaped, so that the file shown is the file named.
     std::string previewAddress() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "shell/platform/webengine/SharedProfile.h"
 
-#include "shell/platform/webengine/EngineWebView.h"
+#include "shell/platform/webengine/Downloads.h"
+#include "shell/platform/webengine/LocalPagePolicy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,43 +18,6 @@ QString folderUnder(QStandardPaths::StandardLocation location)
     return QStandardPaths::writableLocation(location) + QStringLiteral("/mirel/web");
 }
 
-QString downloadFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-void reportFor(QWebEngineDownloadRequest* download, const QString& message)
-{
-    if (EngineWebView* view = EngineWebView::of(download->page()))
-        view->reportFailure(message.toStdString());
-}
-
-// Every download is saved, never dropped: into the person's download folder under the name
-// the engine suggests (it adds a number when the name is taken). When it cannot be saved the
-// person is told why, through the view that asked for it.
-void saveDownload(QWebEngineDownloadRequest* download)
-{
-    const QString folder = downloadFolder();
-    if (!QDir().mkpath(folder)) {
-        reportFor(download, QStringLiteral("could not save the download %1: cannot create %2")
-                                .arg(download->downloadFileName(), folder));
-        download->cancel();
-        return;
-    }
-    download->setDownloadDirectory(folder);
-    QObject::connect(download, &QWebEngineDownloadRequest::stateChanged, download,
-                     [download](QWebEngineDownloadRequest::DownloadState state) {
-                         if (state != QWebEngineDownloadRequest::DownloadInterrupted)
-                             return;
-                         reportFor(download,
-                                   QStringLiteral("the download of %1 failed: %2")
-                                       .arg(download->downloadFileName(),
-                                            download->interruptReasonString()));
-                     });
-    download->accept();
-}
-
 QWebEngineProfile* makeProfile()
 {
     // Owned by the application, so that it goes after every view.
@@ -63,8 +27,8 @@ QWebEngineProfile* makeProfile()
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     // Session cookies are kept too: a login stays after the shell restarts.
     profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-    profile->setDownloadPath(downloadFolder());
-    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, &saveDownload);
+    LocalPagePolicy::applyTo(*profile);
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, &handleDownload);
     return profile;
 }
 
