@@ -11,12 +11,22 @@
 
 namespace platform {
 
+// A size in screen pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 // Pictures: load a file (bitmap, JPEG, GIF, PNG, icon, cursor); save one as a bitmap, or as
 // an icon when it was loaded from an icon or cursor.
 class PictureService {
 public:
     virtual ~PictureService() = default;
     virtual base::Result<ui::Picture> load(const std::string& path) = 0;
+    // Loads only what an area of `area` pixels shows of the picture drawn at its own size from
+    // the area's top-left corner, as a wallpaper is: the picture is that part, the rest is
+    // never kept. A picture too large to read on the way to that part is an error.
+    virtual base::Result<ui::Picture> loadVisible(const std::string& path, PixelSize area) = 0;
     virtual base::Status save(const ui::Picture& picture, const std::string& path) = 0;
 };
 

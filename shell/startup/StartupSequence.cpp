@@ -22,7 +22,7 @@ const std::vector<std::string> kActivePanelsTwo = {
     "Picture4", "Picture5", "Picture6", "Picture7", "Picture8",
     "Picture9", "Picture10", "Picture12", "Picture13"};
 
-enum class Target { ScreenOne, ScreenTwo, ActiveOne, ActiveTwo, Taskbars };
+using Target = WallpaperTarget;
 
 struct WallpaperStep {
     settings::Wallpaper file;
@@ -132,45 +132,51 @@ void StartupSequence::placePanels()
 
 void StartupSequence::applyPictures()
 {
+    // A wallpaper is drawn at its own size from the top-left corner of a screen or of a box on
+    // it, so no more of it than a screen's size is ever seen, and no more is kept.
+    const platform::DisplayMetrics display = m_services.display.metrics();
+    const platform::PixelSize screen{display.widthTwips / display.twipsPerPixelX,
+                                     display.heightTwips / display.twipsPerPixelY};
     for (const WallpaperStep& step : kWallpaperSteps) {
         const settings::WallpaperRecord record =
             settings::readWallpaper(m_services.programFolder, step.file);
         ui::Control& holder = m_boot.holder(step.holder);
         holder.setText(record.path);
         if (record.shown) {
-            auto load = [&]() -> ui::Picture {
-                base::Result<ui::Picture> picture = m_services.pictures.load(holder.text());
-                if (picture)
-                    return picture.value();
-                std::fprintf(stderr, "mirel: keeping the default look: %s\n",
-                             picture.error().message.c_str());
-                return {};
-            };
-            switch (step.target) {
-            case Target::ScreenOne:
-                m_screens.one().form().surface().setPicture(load());
-                break;
-            case Target::ScreenTwo:
-                m_screens.two().form().surface().setPicture(load());
-                break;
-            case Target::ActiveOne:
-            case Target::ActiveTwo: {
-                const bool one = step.target == Target::ActiveOne;
-                Screen& screen = one ? m_screens.one() : m_screens.two();
-                ui::Control& menu = screen.control("menuber");
-                menu.setPicture(load());
-                for (const std::string& panel : one ? kActivePanelsOne : kActivePanelsTwo)
-                    screen.control(panel).setPicture(menu.picture());
-                break;
-            }
-            case Target::Taskbars:
-                m_screens.one().control("Picture1").setPicture(load());
-                m_screens.two().control("Picture1").setPicture(load());
-                break;
-            }
+            base::Result<ui::Picture> loaded = m_services.pictures.loadVisible(holder.text(), screen);
+            if (!loaded)
+                std::fprintf(stderr, "mirel: keeping the default look: %s\n", loaded.error().message.c_str());
+            applyPicture(step.target, loaded ? *loaded : ui::Picture());
         }
         for (ScreenId id : {ScreenId::One, ScreenId::Two})
             m_screens.screen(id).control(step.pageBox).setText(record.path);
+    }
+}
+
+void StartupSequence::applyPicture(WallpaperTarget target, const ui::Picture& picture)
+{
+    switch (target) {
+    case Target::ScreenOne:
+        m_screens.one().form().surface().setPicture(picture);
+        break;
+    case Target::ScreenTwo:
+        m_screens.two().form().surface().setPicture(picture);
+        break;
+    case Target::ActiveOne:
+    case Target::ActiveTwo: {
+        const bool one = target == Target::ActiveOne;
+        Screen& screen = one ? m_screens.one() : m_screens.two();
+        ui::Control& menu = screen.control("menuber");
+        menu.setPicture(picture);
+        for (const std::string& panel : one ? kActivePanelsOne : kActivePanelsTwo)
+            screen.control(panel).setPicture(menu.picture());
+        break;
+    }
+    case Target::Taskbars:
+        // One picture, read once, serves both taskbars: it never changes.
+        m_screens.one().control("Picture1").setPicture(picture);
+        m_screens.two().control("Picture1").setPicture(picture);
+        break;
     }
 }
 

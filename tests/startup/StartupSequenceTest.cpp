@@ -179,6 +179,12 @@ TEST(StartupSequence, EachWallpaperReachesItsOwnTargets)
     EXPECT_TRUE(s.two().get("menuber").picture().isNull()) << "flag 0 keeps the default look";
     EXPECT_EQ(s.two().get("Text5").text(), "/p/one.jpg");
     EXPECT_EQ(s.shell.bootWindow()->form().get("Text3").text(), "/p/bar.bmp");
+    // Only what the screen shows of a wallpaper is kept, and the taskbars share theirs.
+    EXPECT_EQ(s.one().get("Picture1").picture().widthPixels(), 1024);
+    EXPECT_EQ(s.one().get("Picture1").picture(), s.two().get("Picture1").picture());
+    ASSERT_EQ(s.fake.pictures.visibleAreas().size(), 3u);
+    for (const platform::PixelSize& area : s.fake.pictures.visibleAreas())
+        EXPECT_TRUE(area.width == 1024 && area.height == 768);
 }
 
 TEST(StartupSequence, BrokenSettingsAndPicturesNeverStopTheStart)

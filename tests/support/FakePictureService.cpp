@@ -41,6 +41,17 @@ base::Result<ui::Picture> FakePictureService::load(const std::string& path)
     return ui::Picture(std::make_shared<FakePictureData>(path, e.width, e.height, e.kind));
 }
 
+base::Result<ui::Picture> FakePictureService::loadVisible(const std::string& path, platform::PixelSize area)
+{
+    m_areas.push_back(area);
+    base::Result<ui::Picture> loaded = load(path);
+    if (!loaded)
+        return loaded;
+    return ui::Picture(std::make_shared<FakePictureData>(path, std::min(loaded->widthPixels(), area.width),
+                                                         std::min(loaded->heightPixels(), area.height),
+                                                         loaded->kind()));
+}
+
 base::Status FakePictureService::save(const ui::Picture& picture, const std::string& path)
 {
     if (m_saveFailure)
