@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace startup {
@@ -29,14 +30,19 @@ struct WallpaperStep {
     const char* holder;   // the boot window's hidden box that carries the path
     const char* pageBox;  // the wallpaper page's path box on both screens
     Target target;
+    const char* subject;  // the wallpaper as a failure names it
+    ScreenId told;        // the screen whose note tells of a failure
 };
 
 constexpr WallpaperStep kWallpaperSteps[] = {
-    {settings::Wallpaper::ScreenOne, "Text1", "Text2", Target::ScreenOne},
-    {settings::Wallpaper::ScreenTwo, "Text4", "Text3", Target::ScreenTwo},
-    {settings::Wallpaper::ScreenOneWindows, "Text2", "Text4", Target::ActiveOne},
-    {settings::Wallpaper::ScreenTwoWindows, "Text5", "Text5", Target::ActiveTwo},
-    {settings::Wallpaper::Taskbar, "Text3", "Text6", Target::Taskbars},
+    {settings::Wallpaper::ScreenOne, "Text1", "Text2", Target::ScreenOne, "Screen 1 wallpaper", ScreenId::One},
+    {settings::Wallpaper::ScreenTwo, "Text4", "Text3", Target::ScreenTwo, "Screen 2 wallpaper", ScreenId::Two},
+    {settings::Wallpaper::ScreenOneWindows, "Text2", "Text4", Target::ActiveOne, "Active Screen 1 wallpaper",
+     ScreenId::One},
+    {settings::Wallpaper::ScreenTwoWindows, "Text5", "Text5", Target::ActiveTwo, "Active Screen 2 wallpaper",
+     ScreenId::Two},
+    // The taskbars' picture shows on both screens; Screen 1, shown first, tells.
+    {settings::Wallpaper::Taskbar, "Text3", "Text6", Target::Taskbars, "P-ber wallpaper", ScreenId::One},
 };
 
 std::string shortestDecimal(float value)
@@ -137,6 +143,9 @@ void StartupSequence::applyPictures()
     const platform::DisplayMetrics display = m_services.display.metrics();
     const platform::PixelSize screen{display.widthTwips / display.twipsPerPixelX,
                                      display.heightTwips / display.twipsPerPixelY};
+    // A wallpaper that cannot be shown leaves the default look, and its screen's note says why:
+    // one note a screen, naming each of its wallpapers that failed.
+    std::map<ScreenId, std::string> failures;
     for (const WallpaperStep& step : kWallpaperSteps) {
         const settings::WallpaperRecord record =
             settings::readWallpaper(m_services.programFolder, step.file);
@@ -144,13 +153,18 @@ void StartupSequence::applyPictures()
         holder.setText(record.path);
         if (record.shown) {
             base::Result<ui::Picture> loaded = m_services.pictures.loadVisible(holder.text(), screen);
-            if (!loaded)
-                std::fprintf(stderr, "mirel: keeping the default look: %s\n", loaded.error().message.c_str());
+            if (!loaded) {
+                std::string& told = failures[step.told];
+                told += (told.empty() ? "" : "\r\n") + std::string("The ") + step.subject
+                        + " is not shown: " + loaded.error().message + ".";
+            }
             applyPicture(step.target, loaded ? *loaded : ui::Picture());
         }
         for (ScreenId id : {ScreenId::One, ScreenId::Two})
             m_screens.screen(id).control(step.pageBox).setText(record.path);
     }
+    for (const auto& [id, message] : failures)
+        m_screens.screen(id).reportFailure(message);
 }
 
 void StartupSequence::applyPicture(WallpaperTarget target, const ui::Picture& picture)
