@@ -32,6 +32,7 @@ public:
     DetachedSoundPlayer& operator=(const DetachedSoundPlayer&) = delete;
 
     bool play(const std::string& path, int flags) override;
+    base::Status check(const std::string& path) override;
 
     // mirelsound beside the shell program.
     static std::string defaultPlayer();

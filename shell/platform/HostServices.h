@@ -60,6 +60,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual bool play(const std::string& path, int flags) = 0;
+    // Whether play can play the file, told at once from its first bytes by the reader the
+    // player uses. The error says what is wrong, without the path.
+    virtual base::Status check(const std::string& path) = 0;
 };
 
 namespace powerflags {

@@ -264,6 +264,7 @@ public:
             onPlay();
         return true;
     }
+    base::Status check(const std::string&) override { return {}; }
     int m_flags = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/mirelsound/WaveFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -94,13 +95,13 @@ base::Result<WaveSound> parseWave(const std::vector<unsigned char>& bytes)
     return bad(haveFormat ? "no samples" : "no format chunk");
 }
 
-base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
+base::Result<FileHead> readFileHead(const std::string& path, std::size_t limit)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return base::Error{std::strerror(errno)};
     struct stat info {};
-    std::vector<unsigned char> bytes;
+    FileHead head;
     std::string problem;
     if (::fstat(fd, &info) != 0)
         problem = std::strerror(errno);
@@ -109,10 +110,11 @@ base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
     else if (static_cast<std::size_t>(info.st_size) > maxWaveFileBytes)
         problem = "larger than " + std::to_string(maxWaveFileBytes >> 20) + " MiB";
     else {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
+        head.fileSize = static_cast<std::size_t>(info.st_size);
+        head.bytes.resize(std::min(head.fileSize, limit));
         std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        while (done < head.bytes.size()) {
+            const ssize_t n = ::read(fd, head.bytes.data() + done, head.bytes.size() - done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -123,12 +125,20 @@ base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
                 break;  // the file shrank while it was read
             done += static_cast<std::size_t>(n);
         }
-        bytes.resize(done);
+        head.bytes.resize(done);
     }
     ::close(fd);
     if (!problem.empty())
         return base::Error{problem};
-    return bytes;
+    return head;
+}
+
+base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
+{
+    base::Result<FileHead> whole = readFileHead(path, maxWaveFileBytes);
+    if (!whole)
+        return whole.error();
+    return std::move(whole->bytes);
 }
 
 } // namespace sound
