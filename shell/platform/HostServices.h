@@ -18,11 +18,15 @@ struct PixelSize {
 };
 
 // Pictures: load a file (bitmap, JPEG, GIF, PNG, icon, cursor); save one as a bitmap, or as
-// an icon when it was loaded from an icon or cursor.
+// an icon when it was loaded from an icon or cursor. A bitmap is saved as the picture shows on
+// white: transparent pixels become white, half-transparent ones are blended with it.
 class PictureService {
 public:
     virtual ~PictureService() = default;
     virtual base::Result<ui::Picture> load(const std::string& path) = 0;
+    // As load, for a view of `view` pixels: of an icon file's images, the largest that fits
+    // the view (the smallest when none does).
+    virtual base::Result<ui::Picture> loadForView(const std::string& path, PixelSize view) = 0;
     // Loads only what an area of `area` pixels shows of the picture drawn at its own size from
     // the area's top-left corner, as a wallpaper is: the picture is that part, the rest is
     // never kept. A picture too large to read on the way to that part is an error.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QRect>
 #include <QSaveFile>
 #include <QSize>
@@ -106,6 +107,49 @@ long long readingBytes(QSize whole, QSize part, bool progressive)
     return made + (progressive ? pixels * 6 : 0);
 }
 
+// The image of an icon file to show in a view: the largest that fits it (by area, then by
+// colour depth), or the smallest when none does. The file's directory lists each image's
+// size in two bytes (0 for 256) and its bits a pixel; 0 when it cannot be read.
+int iconFitting(QFile& file, QSize view)
+{
+    constexpr int kMaxImages = 256;
+    const QByteArray head = file.peek(6);
+    if (head.size() < 6)
+        return 0;
+    const int count = std::min(kMaxImages, static_cast<unsigned char>(head[4]) | (static_cast<unsigned char>(head[5]) << 8));
+    const QByteArray directory = file.peek(6 + 16 * count);
+    struct Choice {
+        int index = -1;
+        long long area = 0;
+        int bits = 0;
+    };
+    Choice fitting;
+    Choice smallest;
+    for (int i = 0; i < count && directory.size() >= 6 + 16 * (i + 1); ++i) {
+        const char* entry = directory.constData() + 6 + 16 * i;
+        const int width = static_cast<unsigned char>(entry[0]) ? static_cast<unsigned char>(entry[0]) : 256;
+        const int height = static_cast<unsigned char>(entry[1]) ? static_cast<unsigned char>(entry[1]) : 256;
+        const int bits = static_cast<unsigned char>(entry[6]) | (static_cast<unsigned char>(entry[7]) << 8);
+        const long long area = static_cast<long long>(width) * height;
+        if (width <= view.width() && height <= view.height()
+            && (area > fitting.area || (area == fitting.area && bits > fitting.bits)))
+            fitting = {i, area, bits};
+        if (smallest.index < 0 || area < smallest.area)
+            smallest = {i, area, bits};
+    }
+    return std::max(0, fitting.index >= 0 ? fitting.index : smallest.index);
+}
+
+// A picture with transparency as it shows on white.
+QImage onWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 base::Error loadError(const std::string& path, const std::string& why)
 {
     return {"cannot read the picture \"" + path + "\": " + why};
@@ -119,18 +163,21 @@ base::Error tooLarge(QSize claimed, const char* what)
 
 } // namespace
 
-base::Result<ui::Picture> QtPictureService::load(const std::string& path)
-{
-    return read(path, std::nullopt);
-}
+base::Result<ui::Picture> QtPictureService::load(const std::string& path) { return read(path, {}); }
 
 base::Result<ui::Picture> QtPictureService::loadVisible(const std::string& path, PixelSize area)
 {
-    return read(path, QSize(std::max(area.width, 1), std::max(area.height, 1)));
+    return read(path, {QSize(std::max(area.width, 1), std::max(area.height, 1)), std::nullopt});
 }
 
-base::Result<ui::Picture> QtPictureService::read(const std::string& path, std::optional<QSize> visible)
+base::Result<ui::Picture> QtPictureService::loadForView(const std::string& path, PixelSize view)
 {
+    return read(path, {std::nullopt, QSize(view.width, view.height)});
+}
+
+base::Result<ui::Picture> QtPictureService::read(const std::string& path, Purpose purpose)
+{
+    const std::optional<QSize>& visible = purpose.visible;
     // A path from a settings file or a box may name a pipe or a folder: never wait on it.
     const base::Result<int> opened = base::openRegularFile(path);
     if (!opened.ok())
@@ -147,7 +194,7 @@ base::Result<ui::Picture> QtPictureService::read(const std::string& path, std::o
 
     base::Result<QImage> image = visible && *kind == ui::PictureKind::Png && !pngIsInterlaced(header)
                                      ? readPngTopLeft(file, *visible)
-                                     : readWithQt(file, *kind, visible);
+                                     : readWithQt(file, *kind, purpose);
     if (!image)
         return loadError(path, image.error().message);
     std::optional<QPoint> hotspot;
@@ -159,13 +206,17 @@ base::Result<ui::Picture> QtPictureService::read(const std::string& path, std::o
 // Reads with the one Qt reader the header names: the whole picture, or with `visible` the part
 // of it from the top-left corner, through the reader's clip where it honours one (JPEG) and
 // otherwise cut from the whole picture at once.
-base::Result<QImage> QtPictureService::readWithQt(QFile& file, ui::PictureKind kind, std::optional<QSize> visible)
+base::Result<QImage> QtPictureService::readWithQt(QFile& file, ui::PictureKind kind, Purpose purpose)
 {
+    const std::optional<QSize>& visible = purpose.visible;
     const bool progressive = kind == ui::PictureKind::Jpeg && jpegIsProgressive(file);
+    const int icon = kind == ui::PictureKind::Icon && purpose.view ? iconFitting(file, *purpose.view) : 0;
     // The header said what the file is: only that format's reader is loaded. Left to guess, the
     // reader loads other image plugins to ask them too (the GIF one for a cursor file).
     QImageReader reader(&file, formatOf(kind));
     reader.setAutoDetectImageFormat(false);
+    if (icon > 0 && !reader.jumpToImage(icon))
+        return base::Error{"its image " + std::to_string(icon + 1) + " cannot be read"};
     // A header can claim any size; refuse before decoding rather than let a damaged or
     // hostile file take the machine's memory. The limit stands behind the checks below for
     // a reader that cannot tell the size beforehand.
@@ -196,11 +247,14 @@ base::Status QtPictureService::save(const ui::Picture& picture, const std::strin
     if (!data || data->image().isNull())
         return base::Error{"there is no loaded picture to save to \"" + path + "\""};
     const bool icon = data->kind() == ui::PictureKind::Icon || data->kind() == ui::PictureKind::Cursor;
+    // A bitmap holds no transparency: it gets the picture as the viewer shows it, on white,
+    // rather than the colour hidden under each transparent pixel (black, mostly).
+    const QImage image = icon || !data->image().hasAlphaChannel() ? data->image() : onWhite(data->image());
 
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return base::Error{"cannot write \"" + path + "\": " + file.errorString().toStdString()};
-    if (!data->image().save(&file, icon ? "ICO" : "BMP")) {
+    if (!image.save(&file, icon ? "ICO" : "BMP")) {
         file.cancelWriting();
         return base::Error{"cannot write \"" + path + "\": the picture could not be encoded"};
     }

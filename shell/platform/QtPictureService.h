@@ -1,7 +1,8 @@
 // Loads pictures into the renderer's QtPictureData (bitmap, JPEG, GIF, PNG, icon and cursor
 // files; the kind is decided by the file's first bytes, not its name; a cursor keeps its
 // hotspot) and saves them as a bitmap, or as an icon when the picture came from an icon or
-// cursor file. A save goes to a temporary file that replaces the target only when complete.
+// cursor file. A save goes to a temporary file that replaces the target only when complete;
+// a bitmap is written as the viewer shows the picture, on white.
 //
 // A picture is read by the one Qt reader its header names, except the visible part of a PNG
 // wallpaper, which PngTopRows reads row by row up to the last row shown. What reading may
@@ -24,12 +25,19 @@ namespace platform {
 class QtPictureService final : public PictureService {
 public:
     base::Result<ui::Picture> load(const std::string& path) override;
+    base::Result<ui::Picture> loadForView(const std::string& path, PixelSize view) override;
     base::Result<ui::Picture> loadVisible(const std::string& path, PixelSize area) override;
     base::Status save(const ui::Picture& picture, const std::string& path) override;
 
 private:
-    base::Result<ui::Picture> read(const std::string& path, std::optional<QSize> visible);
-    base::Result<QImage> readWithQt(QFile& file, ui::PictureKind kind, std::optional<QSize> visible);
+    // What a load is for: a wallpaper keeps only its visible part; a view picks the icon
+    // image that fits it.
+    struct Purpose {
+        std::optional<QSize> visible;
+        std::optional<QSize> view;
+    };
+    base::Result<ui::Picture> read(const std::string& path, Purpose purpose);
+    base::Result<QImage> readWithQt(QFile& file, ui::PictureKind kind, Purpose purpose);
 };
 
 } // namespace platform

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -373,6 +374,71 @@ TEST(QtPictureService, AWallpaperTheReaderMustDecodeWholeIsRefusedWhenThatIsTooL
         ASSERT_FALSE(refused.ok()) << name;
         EXPECT_EQ(refused.error().message, "cannot read the picture \"" + tmp.file(name) + "\": it claims " + claimed
                                                + " pixels, more than a wallpaper of this format may have here");
+    }
+}
+
+TEST(QtPictureService, AnIconShowsItsLargestImageThatFitsTheView)
+{
+    fakes::TempFolder tmp;
+    const std::string icon = tmp.file("four sizes.ico");
+    ASSERT_EQ(std::system(("convert -size 16x16 xc:'#FF0000' -size 32x32 xc:'#00FF00' -size 48x48 xc:'#0000FF'"
+                           " -size 256x256 xc:'#FFFF00' 'ICO:" + icon + "'").c_str()), 0);
+    platform::QtPictureService pictures;
+    const struct {
+        platform::PixelSize view;
+        int size;
+        QRgb colour;
+    } cases[] = {
+        {{425, 377}, 256, qRgb(255, 255, 0)},  // the picture viewer's view
+        {{47, 100}, 32, qRgb(0, 255, 0)},
+        {{48, 48}, 48, qRgb(0, 0, 255)},
+        {{10, 10}, 16, qRgb(255, 0, 0)},  // none fits: the smallest
+    };
+    for (const auto& c : cases) {
+        const auto loaded = pictures.loadForView(icon, c.view);
+        ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+        EXPECT_EQ(loaded->widthPixels(), c.size) << c.view.width << " × " << c.view.height;
+        EXPECT_EQ(imageOf(*loaded).pixel(c.size / 2, c.size / 2), c.colour) << c.size;
+        EXPECT_EQ(loaded->kind(), ui::PictureKind::Icon);
+    }
+}
+
+TEST(QtPictureService, ABitmapIsSavedAsThePictureShowsOnWhite)
+{
+    fakes::TempFolder tmp;
+    // A red square on a transparent ground, and a half-transparent one, in a bitmap with an
+    // alpha channel and a GIF with a transparent colour.
+    const std::string draw = "-size 8x8 xc:none -fill '#FF0000' -draw 'rectangle 0,0 3,3'"
+                             " -fill '#0000FF80' -draw 'rectangle 4,4 7,7'";
+    ASSERT_EQ(std::system(("convert " + draw + " 'BMP:" + tmp.file("alpha.bmp") + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("convert -size 8x8 xc:none -fill '#FF0000' -draw 'rectangle 0,0 3,3' 'GIF:"
+                           + tmp.file("clear.gif") + "'").c_str()), 0);
+    platform::QtPictureService pictures;
+    const struct {
+        const char* file;
+        QPoint clear;
+        std::optional<QPoint> half;
+    } cases[] = {
+        {"alpha.bmp", {6, 1}, QPoint(5, 5)},
+        {"clear.gif", {6, 6}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto loaded = pictures.load(tmp.file(c.file));
+        ASSERT_TRUE(loaded.ok()) << c.file << ": " << loaded.error().message;
+        ASSERT_EQ(qAlpha(imageOf(*loaded).pixel(c.clear)), 0) << c.file << " has no transparent pixel to save";
+        const std::string saved = tmp.file(std::string(c.file) + " saved.bmp");
+        ASSERT_TRUE(pictures.save(*loaded, saved).ok());
+        const auto again = pictures.load(saved);
+        ASSERT_TRUE(again.ok());
+        const QImage& back = imageOf(*again);
+        EXPECT_EQ(again->kind(), ui::PictureKind::Bitmap);
+        EXPECT_EQ(back.pixel(1, 1), qRgb(255, 0, 0)) << c.file;
+        EXPECT_EQ(back.pixel(c.clear), qRgb(255, 255, 255)) << c.file << ": a transparent pixel is not white";
+        if (c.half) {
+            const QRgb half = back.pixel(*c.half);
+            EXPECT_NEAR(qRed(half), 127, 2) << c.file;
+            EXPECT_NEAR(qBlue(half), 255, 1) << c.file;
+        }
     }
 }
 

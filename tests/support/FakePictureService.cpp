@@ -52,6 +52,12 @@ base::Result<ui::Picture> FakePictureService::loadVisible(const std::string& pat
                                                          loaded->kind()));
 }
 
+base::Result<ui::Picture> FakePictureService::loadForView(const std::string& path, platform::PixelSize view)
+{
+    m_views.push_back(view);
+    return load(path);
+}
+
 base::Status FakePictureService::save(const ui::Picture& picture, const std::string& path)
 {
     if (m_saveFailure)
