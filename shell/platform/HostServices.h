@@ -59,7 +59,8 @@ inline constexpr int async = 1;
 inline constexpr int noDefault = 2;
 } // namespace soundflags
 
-// Plays a wave file. With async the call returns at once; a missing or bad file is silence.
+// Plays a sound file (wave, AIFF, AU, FLAC, Ogg Vorbis). With async the call returns at once;
+// a missing or bad file is silence.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;

@@ -23,7 +23,9 @@ TEST_F(SoundTester, BrowsingFillsThePathAndACancelKeepsIt)
         ASSERT_TRUE(at(id, "sndsan").click());
         const fakes::ShownDialog& shown = fake.dialogs.lastShown();
         EXPECT_EQ(shown.kind, platform::DialogKind::Open);
-        EXPECT_EQ(shown.settings.filter, "wav(*.wav)|*.wav|all(*.*)|*.*|");
+        EXPECT_EQ(shown.settings.filter,
+                  "wav(*.wav)|*.wav|aiff(*.aif;*.aiff;*.aifc)|*.aif;*.aiff;*.aifc|au(*.au;*.snd)|*.au;*.snd|"
+                  "flac(*.flac)|*.flac|ogg(*.ogg;*.oga)|*.ogg;*.oga|all(*.*)|*.*|");
         EXPECT_EQ(shown.owner, &screen(id).form());
         EXPECT_EQ(at(id, "sndpt").text(), "/sounds/ding dong.wav");
 

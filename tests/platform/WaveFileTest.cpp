@@ -178,6 +178,10 @@ TEST(SoundFile, TheCheckTellsWhatThePlayerWouldRefuseFromTheFileStart)
     Bytes au;
     put(au, ".snd");
     put32(au, 0x18000000);
+    Bytes opus;
+    put(opus, "OggS");
+    opus.resize(28, 0);
+    put(opus, "OpusHead");
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     png.resize(200, 0);
     const struct {
@@ -190,8 +194,9 @@ TEST(SoundFile, TheCheckTellsWhatThePlayerWouldRefuseFromTheFileStart)
         {"long chunks, no samples.wav", riff({bigList, fmtChunk(format(1, 1, 22050, 16))}), "no samples"},
         {"picture.wav", png, "not a playable wave file: no RIFF WAVE header"},
         {"compressed.wav", riff({fmtChunk(format(2, 1, 8000, 4)), dataChunk(4)}), "format 2 with 4-bit samples"},
-        {"a.aiff", aiff, "an AIFF file, which is not played here"},
-        {"a.au", au, "an AU file, which is not played here"},
+        {"a.aiff", aiff, ""},  // the player's libsndfile reads the rest
+        {"a.au", au, ""},
+        {"opus.ogg", opus, "an Ogg file without Vorbis sound"},
     };
     for (const auto& c : cases) {
         writeFile(tmp.file(c.name), c.file);

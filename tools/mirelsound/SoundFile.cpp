@@ -14,20 +14,6 @@ bool startsWith(const std::vector<unsigned char>& bytes, std::size_t at, const c
     return bytes.size() >= at + size && std::memcmp(bytes.data() + at, magic, size) == 0;
 }
 
-const char* nameOf(SoundFormat format)
-{
-    switch (format) {
-    case SoundFormat::Wave: return "a wave file";
-    case SoundFormat::Aiff: return "an AIFF file";
-    case SoundFormat::Au: return "an AU file";
-    case SoundFormat::Flac: return "a FLAC file";
-    case SoundFormat::OggVorbis: return "an Ogg Vorbis file";
-    }
-    return "";
-}
-
-bool played(SoundFormat format) { return format == SoundFormat::Wave; }
-
 } // namespace
 
 base::Result<SoundFormat> formatOfHead(const std::vector<unsigned char>& head)
@@ -55,8 +41,8 @@ base::Result<SoundFormat> checkSoundFile(const std::string& path)
     const base::Result<SoundFormat> format = formatOfHead(head->bytes);
     if (!format)
         return format.error();
-    if (!played(*format))
-        return base::Error{std::string(nameOf(*format)) + ", which is not played here"};
+    // The other formats are decoded by libsndfile, which only the player loads: their magic
+    // number is all the check reads.
     if (*format != SoundFormat::Wave)
         return format;
     base::Result<WaveSound> wave = parseWave(head->bytes);

@@ -23,8 +23,9 @@ inline constexpr std::size_t headBytes = 64 * 1024;
 base::Result<SoundFormat> formatOfHead(const std::vector<unsigned char>& head);
 
 // Whether the player can play the file at `path`: a regular file of at most maxWaveFileBytes
-// in a format it plays, for a wave file one whose chunks parseWave accepts. The error says
-// what is wrong, without the path.
+// in a format it plays, for a wave file one whose chunks parseWave accepts; of the other
+// formats, which only the player's libsndfile reads, the magic number is all that is checked.
+// The error says what is wrong, without the path.
 base::Result<SoundFormat> checkSoundFile(const std::string& path);
 
 } // namespace sound

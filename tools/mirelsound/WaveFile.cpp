@@ -12,8 +12,6 @@ namespace sound {
 
 namespace {
 
-constexpr int maxChannels = 32;  // the sound server's own limit
-
 std::uint32_t le16(const unsigned char* p) { return p[0] | p[1] << 8; }
 std::uint32_t le32(const unsigned char* p)
 {
@@ -54,7 +52,7 @@ base::Result<WaveSound> parseWave(const std::vector<unsigned char>& bytes)
             }
             if (channels < 1 || channels > maxChannels)
                 return bad(std::to_string(channels) + " channels");
-            if (rate < 1 || rate > 384000)
+            if (rate < 1 || rate > maxRate)
                 return bad("sample rate " + std::to_string(rate));
             if (tag == 1 && bits == 8)
                 sound.format = SampleFormat::U8;

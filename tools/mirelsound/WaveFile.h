@@ -24,6 +24,10 @@ struct WaveSound {
     std::size_t dataSize = 0;    // bytes of samples, a whole number of frames
 };
 
+// What the sound server takes, for every format the player plays.
+inline constexpr int maxChannels = 32;
+inline constexpr std::uint32_t maxRate = 384000;
+
 // Larger files are refused before they are read: a chime is a few hundred kilobytes.
 inline constexpr std::size_t maxWaveFileBytes = 64u << 20;
 

@@ -8,7 +8,9 @@ namespace apps {
 
 namespace {
 
-const char* const kFilter = "wav(*.wav)|*.wav|all(*.*)|*.*|";
+// Wave files first, as ever; then every other kind the player plays.
+const char* const kFilter = "wav(*.wav)|*.wav|aiff(*.aif;*.aiff;*.aifc)|*.aif;*.aiff;*.aifc|au(*.au;*.snd)|*.au;*.snd|"
+                            "flac(*.flac)|*.flac|ogg(*.ogg;*.oga)|*.ogg;*.oga|all(*.*)|*.*|";
 
 std::vector<ui::ControlSpec> soundTesterControls()
 {
