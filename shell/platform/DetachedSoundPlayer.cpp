@@ -1,6 +1,7 @@
 #include "shell/platform/DetachedSoundPlayer.h"
 
 #include "shell/platform/Modules.h"
+#include "tools/mirelsound/SoundFile.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -23,6 +24,14 @@ DetachedSoundPlayer::~DetachedSoundPlayer()
 }
 
 std::string DetachedSoundPlayer::defaultPlayer() { return besideShell("mirelsound"); }
+
+base::Status DetachedSoundPlayer::check(const std::string& path)
+{
+    const base::Result<sound::SoundFormat> format = sound::checkSoundFile(path);
+    if (!format)
+        return format.error();
+    return {};
+}
 
 bool DetachedSoundPlayer::play(const std::string& path, int flags)
 {

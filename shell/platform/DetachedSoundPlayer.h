@@ -1,4 +1,4 @@
-// Plays wave files through the sound player program (`mirelsound`, beside the shell), so that
+// Plays sound files through the sound player program (`mirelsound`, beside the shell), so that
 // the shell itself never loads the audio libraries: most sessions play two short chimes, and
 // the libraries would cost every start time and memory. With soundflags::async the player is
 // started detached and the call returns at once; the sound plays out even when the shell ends
@@ -32,6 +32,7 @@ public:
     DetachedSoundPlayer& operator=(const DetachedSoundPlayer&) = delete;
 
     bool play(const std::string& path, int flags) override;
+    base::Status check(const std::string& path) override;
 
     // mirelsound beside the shell program.
     static std::string defaultPlayer();

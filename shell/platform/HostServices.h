@@ -11,12 +11,26 @@
 
 namespace platform {
 
+// A size in screen pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 // Pictures: load a file (bitmap, JPEG, GIF, PNG, icon, cursor); save one as a bitmap, or as
-// an icon when it was loaded from an icon or cursor.
+// an icon when it was loaded from an icon or cursor. A bitmap is saved as the picture shows on
+// white: transparent pixels become white, half-transparent ones are blended with it.
 class PictureService {
 public:
     virtual ~PictureService() = default;
     virtual base::Result<ui::Picture> load(const std::string& path) = 0;
+    // As load, for a view of `view` pixels: of an icon file's images, the largest that fits
+    // the view (the smallest when none does).
+    virtual base::Result<ui::Picture> loadForView(const std::string& path, PixelSize view) = 0;
+    // Loads only what an area of `area` pixels shows of the picture drawn at its own size from
+    // the area's top-left corner, as a wallpaper is: the picture is that part, the rest is
+    // never kept. A picture too large to read on the way to that part is an error.
+    virtual base::Result<ui::Picture> loadVisible(const std::string& path, PixelSize area) = 0;
     virtual base::Status save(const ui::Picture& picture, const std::string& path) = 0;
 };
 
@@ -45,11 +59,15 @@ inline constexpr int async = 1;
 inline constexpr int noDefault = 2;
 } // namespace soundflags
 
-// Plays a wave file. With async the call returns at once; a missing or bad file is silence.
+// Plays a sound file (wave, AIFF, AU, FLAC, Ogg Vorbis). With async the call returns at once;
+// a missing or bad file is silence.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual bool play(const std::string& path, int flags) = 0;
+    // Whether play can play the file, told at once from its first bytes by the reader the
+    // player uses. The error says what is wrong, without the path.
+    virtual base::Status check(const std::string& path) = 0;
 };
 
 namespace powerflags {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace startup {
@@ -22,21 +23,26 @@ const std::vector<std::string> kActivePanelsTwo = {
     "Picture4", "Picture5", "Picture6", "Picture7", "Picture8",
     "Picture9", "Picture10", "Picture12", "Picture13"};
 
-enum class Target { ScreenOne, ScreenTwo, ActiveOne, ActiveTwo, Taskbars };
+using Target = WallpaperTarget;
 
 struct WallpaperStep {
     settings::Wallpaper file;
     const char* holder;   // the boot window's hidden box that carries the path
     const char* pageBox;  // the wallpaper page's path box on both screens
     Target target;
+    const char* subject;  // the wallpaper as a failure names it
+    ScreenId told;        // the screen whose note tells of a failure
 };
 
 constexpr WallpaperStep kWallpaperSteps[] = {
-    {settings::Wallpaper::ScreenOne, "Text1", "Text2", Target::ScreenOne},
-    {settings::Wallpaper::ScreenTwo, "Text4", "Text3", Target::ScreenTwo},
-    {settings::Wallpaper::ScreenOneWindows, "Text2", "Text4", Target::ActiveOne},
-    {settings::Wallpaper::ScreenTwoWindows, "Text5", "Text5", Target::ActiveTwo},
-    {settings::Wallpaper::Taskbar, "Text3", "Text6", Target::Taskbars},
+    {settings::Wallpaper::ScreenOne, "Text1", "Text2", Target::ScreenOne, "Screen 1 wallpaper", ScreenId::One},
+    {settings::Wallpaper::ScreenTwo, "Text4", "Text3", Target::ScreenTwo, "Screen 2 wallpaper", ScreenId::Two},
+    {settings::Wallpaper::ScreenOneWindows, "Text2", "Text4", Target::ActiveOne, "Active Screen 1 wallpaper",
+     ScreenId::One},
+    {settings::Wallpaper::ScreenTwoWindows, "Text5", "Text5", Target::ActiveTwo, "Active Screen 2 wallpaper",
+     ScreenId::Two},
+    // The taskbars' picture shows on both screens; Screen 1, shown first, tells.
+    {settings::Wallpaper::Taskbar, "Text3", "Text6", Target::Taskbars, "P-ber wallpaper", ScreenId::One},
 };
 
 std::string shortestDecimal(float value)
@@ -132,45 +138,59 @@ void StartupSequence::placePanels()
 
 void StartupSequence::applyPictures()
 {
+    // A wallpaper is drawn at its own size from the top-left corner of a screen or of a box on
+    // it, so no more of it than a screen's size is ever seen, and no more is kept.
+    const platform::DisplayMetrics display = m_services.display.metrics();
+    const platform::PixelSize screen{display.widthTwips / display.twipsPerPixelX,
+                                     display.heightTwips / display.twipsPerPixelY};
+    // A wallpaper that cannot be shown leaves the default look, and its screen's note says why:
+    // one note a screen, naming each of its wallpapers that failed.
+    std::map<ScreenId, std::string> failures;
     for (const WallpaperStep& step : kWallpaperSteps) {
         const settings::WallpaperRecord record =
             settings::readWallpaper(m_services.programFolder, step.file);
         ui::Control& holder = m_boot.holder(step.holder);
         holder.setText(record.path);
         if (record.shown) {
-            auto load = [&]() -> ui::Picture {
-                base::Result<ui::Picture> picture = m_services.pictures.load(holder.text());
-                if (picture)
-                    return picture.value();
-                std::fprintf(stderr, "mirel: keeping the default look: %s\n",
-                             picture.error().message.c_str());
-                return {};
-            };
-            switch (step.target) {
-            case Target::ScreenOne:
-                m_screens.one().form().surface().setPicture(load());
-                break;
-            case Target::ScreenTwo:
-                m_screens.two().form().surface().setPicture(load());
-                break;
-            case Target::ActiveOne:
-            case Target::ActiveTwo: {
-                const bool one = step.target == Target::ActiveOne;
-                Screen& screen = one ? m_screens.one() : m_screens.two();
-                ui::Control& menu = screen.control("menuber");
-                menu.setPicture(load());
-                for (const std::string& panel : one ? kActivePanelsOne : kActivePanelsTwo)
-                    screen.control(panel).setPicture(menu.picture());
-                break;
+            base::Result<ui::Picture> loaded = m_services.pictures.loadVisible(holder.text(), screen);
+            if (!loaded) {
+                std::string& told = failures[step.told];
+                told += (told.empty() ? "" : "\r\n") + std::string("The ") + step.subject
+                        + " is not shown: " + loaded.error().message + ".";
             }
-            case Target::Taskbars:
-                m_screens.one().control("Picture1").setPicture(load());
-                m_screens.two().control("Picture1").setPicture(load());
-                break;
-            }
+            applyPicture(step.target, loaded ? *loaded : ui::Picture());
         }
         for (ScreenId id : {ScreenId::One, ScreenId::Two})
             m_screens.screen(id).control(step.pageBox).setText(record.path);
+    }
+    for (const auto& [id, message] : failures)
+        m_screens.screen(id).reportFailure(message);
+}
+
+void StartupSequence::applyPicture(WallpaperTarget target, const ui::Picture& picture)
+{
+    switch (target) {
+    case Target::ScreenOne:
+        m_screens.one().form().surface().setPicture(picture);
+        break;
+    case Target::ScreenTwo:
+        m_screens.two().form().surface().setPicture(picture);
+        break;
+    case Target::ActiveOne:
+    case Target::ActiveTwo: {
+        const bool one = target == Target::ActiveOne;
+        Screen& screen = one ? m_screens.one() : m_screens.two();
+        ui::Control& menu = screen.control("menuber");
+        menu.setPicture(picture);
+        for (const std::string& panel : one ? kActivePanelsOne : kActivePanelsTwo)
+            screen.control(panel).setPicture(menu.picture());
+        break;
+    }
+    case Target::Taskbars:
+        // One picture, read once, serves both taskbars: it never changes.
+        m_screens.one().control("Picture1").setPicture(picture);
+        m_screens.two().control("Picture1").setPicture(picture);
+        break;
     }
 }
 

@@ -18,6 +18,10 @@ namespace startup {
 inline constexpr const char* kRequiredDisplay = "1024 × 768";
 inline constexpr const char* kStartSound = "\\usr\\start.wav";
 
+// Where a stored wallpaper goes: a screen's background, a screen's menu and window panels, or
+// both taskbars.
+enum class WallpaperTarget { ScreenOne, ScreenTwo, ActiveOne, ActiveTwo, Taskbars };
+
 // The display mode as the check compares it: width and height in pixels, each the shortest
 // decimal text of a single-precision quotient, joined by " × ".
 std::string displayModeText(const platform::DisplayMetrics& metrics);
@@ -38,6 +42,7 @@ private:
     void readMessage();
     void placePanels();
     void applyPictures();
+    void applyPicture(WallpaperTarget target, const ui::Picture& picture);
     void playStartSound();
 
     platform::Services& m_services;

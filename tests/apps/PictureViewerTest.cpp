@@ -100,6 +100,10 @@ TEST_P(PictureViewerTest, ShowsAFileAtNaturalSizeJoiningFolderAndNameWithOneSlas
     EXPECT_EQ(c("File1").path(), "/");
     choose("root.bmp");
     EXPECT_EQ(fake.pictures.loads().back(), "/root.bmp");
+    // Each load is for the view, whose size picks an icon file's image.
+    ASSERT_EQ(fake.pictures.views().size(), 2u);
+    for (const platform::PixelSize& view : fake.pictures.views())
+        EXPECT_TRUE(view.width == kViewWidth / 15 && view.height == kViewHeight / 15);
 }
 
 TEST_P(PictureViewerTest, SmallPictureScrollsAcrossTheViewUntilItsFarEdgeMeetsTheViewsEdge)

@@ -13,19 +13,11 @@ folder=$(e2e_install "$build")
 printf '"",0\r\n' >"$folder/sys/mes.misys"
 rm "$folder/usr/start.wav"
 
-# The first and the last sample, counted from 0, whose loudness passes a threshold, in raw
-# 16-bit mono samples on standard input: "first last", or "-1 -1" when none does.
-loud_span() {
-  od -An -v -t d2 -w2 | awk -v threshold="$1" '
-    BEGIN { first = -1; last = -1 }
-    { v = $1 < 0 ? -$1 : $1; if (v > threshold) { if (first < 0) first = NR - 1; last = NR - 1 } }
-    END { print first, last }'
-}
 # The chime's own loud span, at a twentieth of its peak (its samples follow a 44-byte header).
 peak=$(tail -c +45 "$folder/usr/exit.wav" | od -An -v -t d2 -w2 |
   awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
 threshold=$((peak / 20))
-read -r wav_first wav_last < <(tail -c +45 "$folder/usr/exit.wav" | loud_span "$threshold")
+read -r wav_first wav_last < <(tail -c +45 "$folder/usr/exit.wav" | e2e_loud_span "$threshold")
 chime_ms=$(((wav_last - wav_first) * 1000 / rate))
 ((chime_ms > 500)) || e2e_fail "exit.wav has no chime to hear (loud for ${chime_ms} ms)"
 
@@ -79,7 +71,7 @@ wait "${recorders[@]}" 2>/dev/null || true
 
 heard_ms() { # RECORDING
   local first last
-  read -r first last < <(loud_span "$threshold" <"$1")
+  read -r first last < <(e2e_loud_span "$threshold" <"$1")
   ((first >= 0)) && echo $(((last - first) * 1000 / rate)) || echo 0
 }
 whole_ms=$(heard_ms "$E2E_WORK/whole.raw")

@@ -146,6 +146,15 @@ e2e_start_pulse() {
   e2e_fail "PulseAudio did not start: $(cat "$dir/log")"
 }
 
+# The first and the last sample, counted from 0, whose loudness passes THRESHOLD, in raw 16-bit
+# mono samples on standard input: "first last", or "-1 -1" when none does.
+e2e_loud_span() {
+  od -An -v -t d2 -w2 | awk -v threshold="$1" '
+    BEGIN { first = -1; last = -1 }
+    { v = $1 < 0 ? -$1 : $1; if (v > threshold) { if (first < 0) first = NR - 1; last = NR - 1 } }
+    END { print first, last }'
+}
+
 # Waits (default 20 s) for a visible window whose name is exactly NAME; prints its id.
 e2e_wait_window() {
   local name=$1 timeout=${2:-20} id i

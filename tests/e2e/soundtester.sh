@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The sound tester in the installed shell plays a chosen wave file through the real sound
-# service, heard on a private PulseAudio null sink; a path that names no file is silence.
+# service, heard on a private PulseAudio null sink; a path that names no file, or a picture
+# named .wav, is silence and named in the screen's failure note.
 #   soundtester.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -45,9 +46,30 @@ sleep 0.5
 e2e_click "${play[@]}"
 wait $recorder
 
+# The failure note: its grey title's left end in the middle of the screen, then its "OK".
+told() { # SHOT MESSAGE
+  e2e_wait_pixel "$1" $(e2e_px $((4200 + 150))) $(e2e_px $((4680 + 150))) 224,224,224
+  grep -qF -- "$2" "$E2E_WORK/stderr.log" || e2e_fail "no '$2' on standard error: $(cat "$E2E_WORK/stderr.log")"
+  e2e_click $(e2e_centre $((4200 + 2880)) $((4680 + 1665)) 1215 375)
+}
+told soundtester-missing "Cannot play \"$E2E_WORK/no such sound.wav\": No such file or directory."
+
+convert -size 16x16 xc:red "PNG:$E2E_WORK/picture.wav"
+e2e_click "${path_box[@]}"
+xdotool key ctrl+a
+e2e_type "$E2E_WORK/picture.wav"
+record "$E2E_WORK/picture.raw" 3 &
+recorder=$!
+sleep 0.5
+e2e_click "${play[@]}"
+wait $recorder
+told soundtester-picture "Cannot play \"$E2E_WORK/picture.wav\": not a playable wave file: no RIFF WAVE header."
+
 played=$(peak <"$E2E_WORK/played.raw")
 missing=$(peak <"$E2E_WORK/missing.raw")
-echo "sound tester: peak ${played} when playing the chime, ${missing} for a missing file"
+picture=$(peak <"$E2E_WORK/picture.raw")
+echo "sound tester: peak ${played} when playing the chime, ${missing} for a missing file, ${picture} for a picture"
 ((played > 1000)) || e2e_fail "nothing was heard from the sound tester: $(cat "$E2E_WORK/stderr.log")"
 ((missing < 100)) || e2e_fail "a missing file was not silence (peak $missing)"
+((picture < 100)) || e2e_fail "a picture named .wav was not silence (peak $picture)"
 echo "soundtester e2e: ok"

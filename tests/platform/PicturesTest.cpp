@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -244,6 +246,201 @@ const QImage& imageOf(const ui::Picture& picture)
 }
 
 } // namespace
+
+namespace {
+
+// Writes one picture file of the wallpaper cases; false when it could not be written.
+bool writeWallpaperCase(const std::string& name, const std::string& path)
+{
+    const QImage picture = fixtures::pattern(300, 200);
+    const QString file = QString::fromStdString(path);
+    const auto magick = [&](const std::string& options) {
+        const std::string plain = path + ".plain.png";
+        return picture.save(QString::fromStdString(plain), "PNG")
+            && std::system(("convert '" + plain + "' " + options + " 'PNG24:" + path + "'").c_str()) == 0;
+    };
+    if (name == "opaque.png")
+        return picture.save(file, "PNG");
+    if (name == "alpha.png") {
+        QImage alpha = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 300; ++x)
+                alpha.setPixel(x, y, qRgba(10, 20, 30, x % 256));
+        return alpha.save(file, "PNG");
+    }
+    if (name == "palette.png") {
+        QImage palette = picture.convertToFormat(QImage::Format_Indexed8);
+        palette.setColor(0, qRgba(0, 0, 0, 0));
+        return palette.save(file, "PNG");
+    }
+    if (name == "grey.png")
+        return picture.convertToFormat(QImage::Format_Grayscale8).save(file, "PNG");
+    if (name == "deep.png")
+        return picture.convertToFormat(QImage::Format_RGBA64).save(file, "PNG");
+    if (name == "gamma.png")  // with the gAMA and cHRM chunks this writer adds
+        return magick("");
+    if (name == "interlaced.png")
+        return magick("-interlace PNG");
+    if (name == "baseline.jpg" || name == "progressive.jpg") {
+        QImageWriter writer(file, "JPEG");
+        writer.setProgressiveScanWrite(name == "progressive.jpg");
+        return writer.write(picture);
+    }
+    if (name == "a.bmp")
+        return picture.save(file, "BMP");
+    if (name == "a.gif")
+        return fixtures::writeGif(path, picture);
+    if (name == "small.ico")
+        return fixtures::pattern(64, 48).save(file, "ICO");
+    return false;
+}
+
+// The pixels alone, as ARGB32: Qt's PNG reader also records the file's colour space, which
+// nothing here draws by.
+QByteArray pixelsOf(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    return QByteArray(reinterpret_cast<const char*>(argb.constBits()), static_cast<int>(argb.sizeInBytes()));
+}
+
+} // namespace
+
+TEST(QtPictureService, AWallpaperKeepsOnlyTheVisiblePartWithThePixelsOfTheWhole)
+{
+    fakes::TempFolder tmp;
+    platform::QtPictureService pictures;
+    const platform::PixelSize area{120, 90};
+    for (const std::string name : {"opaque.png", "alpha.png", "palette.png", "grey.png", "deep.png", "gamma.png",
+                                   "interlaced.png", "baseline.jpg", "progressive.jpg", "a.bmp", "a.gif",
+                                   "small.ico"}) {
+        const std::string path = tmp.file(name);
+        ASSERT_TRUE(writeWallpaperCase(name, path)) << name;
+        const auto whole = pictures.load(path);
+        const auto visible = pictures.loadVisible(path, area);
+        ASSERT_TRUE(whole.ok()) << name << ": " << whole.error().message;
+        ASSERT_TRUE(visible.ok()) << name << ": " << visible.error().message;
+        const QImage& all = imageOf(*whole);
+        const QSize kept = all.size().boundedTo({area.width, area.height});
+        EXPECT_EQ(imageOf(*visible).size(), kept) << name;
+        EXPECT_EQ(visible->kind(), whole->kind()) << name;
+        EXPECT_EQ(pixelsOf(imageOf(*visible)), pixelsOf(all.copy(QRect(QPoint(0, 0), kept))))
+            << name << ": not the top-left of the whole picture";
+    }
+}
+
+TEST(QtPictureService, AnEnormousPngWallpaperIsReadForItsVisibleRowsOnly)
+{
+    const std::string path = std::string(MIREL_PICTURE_FIXTURES) + "/wall-8000.png";
+    platform::QtPictureService pictures;
+    const auto visible = pictures.loadVisible(path, {1024, 768});
+    ASSERT_TRUE(visible.ok()) << visible.error().message;
+    const QImage& image = imageOf(*visible);
+    EXPECT_EQ(image.size(), QSize(1024, 768));
+    for (QPoint p : {QPoint(60, 30), QPoint(180, 30), QPoint(60, 90), QPoint(180, 90)})
+        EXPECT_EQ(image.pixel(p), fixtures::quadrantColour(240, 120, p.x(), p.y()));
+    EXPECT_EQ(image.pixel(1023, 767), qRgb(16, 96, 192));
+    EXPECT_EQ(image.pixel(300, 10), qRgb(16, 96, 192));
+}
+
+TEST(QtPictureService, AWallpaperTheReaderMustDecodeWholeIsRefusedWhenThatIsTooLarge)
+{
+    fakes::TempFolder tmp;
+    // A bitmap header claiming 8000 × 8000 pixels of 32 bits, and nothing more.
+    std::string bitmap = "BM";
+    const auto dword = [&bitmap](std::uint32_t v) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bitmap += static_cast<char>((v >> shift) & 0xFF);
+    };
+    dword(54 + 8000u * 8000u * 4), dword(0), dword(54);
+    dword(40), dword(8000), dword(8000), dword(1 | (32 << 16)), dword(0), dword(8000u * 8000u * 4);
+    dword(2835), dword(2835), dword(0), dword(0);
+    std::ofstream(tmp.file("huge.bmp"), std::ios::binary) << bitmap;
+    // A JPEG read through its clip takes little, unless it is progressive: then libjpeg holds
+    // the whole picture's coefficients.
+    QImage photo(3000, 3000, QImage::Format_RGB32);
+    photo.fill(qRgb(30, 60, 220));
+    for (const bool progressive : {false, true}) {
+        QImageWriter writer(QString::fromStdString(tmp.file(progressive ? "progressive.jpg" : "baseline.jpg")), "JPEG");
+        writer.setProgressiveScanWrite(progressive);
+        ASSERT_TRUE(writer.write(photo));
+    }
+
+    platform::QtPictureService pictures;
+    const auto baseline = pictures.loadVisible(tmp.file("baseline.jpg"), {1024, 768});
+    ASSERT_TRUE(baseline.ok()) << baseline.error().message;
+    EXPECT_EQ(baseline->widthPixels(), 1024);
+    for (const auto& [name, claimed] : {std::pair{"huge.bmp", "8000 × 8000"}, std::pair{"progressive.jpg", "3000 × 3000"}}) {
+        const auto refused = pictures.loadVisible(tmp.file(name), {1024, 768});
+        ASSERT_FALSE(refused.ok()) << name;
+        EXPECT_EQ(refused.error().message, "cannot read the picture \"" + tmp.file(name) + "\": it claims " + claimed
+                                               + " pixels, more than a wallpaper of this format may have here");
+    }
+}
+
+TEST(QtPictureService, AnIconShowsItsLargestImageThatFitsTheView)
+{
+    fakes::TempFolder tmp;
+    const std::string icon = tmp.file("four sizes.ico");
+    ASSERT_EQ(std::system(("convert -size 16x16 xc:'#FF0000' -size 32x32 xc:'#00FF00' -size 48x48 xc:'#0000FF'"
+                           " -size 256x256 xc:'#FFFF00' 'ICO:" + icon + "'").c_str()), 0);
+    platform::QtPictureService pictures;
+    const struct {
+        platform::PixelSize view;
+        int size;
+        QRgb colour;
+    } cases[] = {
+        {{425, 377}, 256, qRgb(255, 255, 0)},  // the picture viewer's view
+        {{47, 100}, 32, qRgb(0, 255, 0)},
+        {{48, 48}, 48, qRgb(0, 0, 255)},
+        {{10, 10}, 16, qRgb(255, 0, 0)},  // none fits: the smallest
+    };
+    for (const auto& c : cases) {
+        const auto loaded = pictures.loadForView(icon, c.view);
+        ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+        EXPECT_EQ(loaded->widthPixels(), c.size) << c.view.width << " × " << c.view.height;
+        EXPECT_EQ(imageOf(*loaded).pixel(c.size / 2, c.size / 2), c.colour) << c.size;
+        EXPECT_EQ(loaded->kind(), ui::PictureKind::Icon);
+    }
+}
+
+TEST(QtPictureService, ABitmapIsSavedAsThePictureShowsOnWhite)
+{
+    fakes::TempFolder tmp;
+    // A red square on a transparent ground, and a half-transparent one, in a bitmap with an
+    // alpha channel and a GIF with a transparent colour.
+    const std::string draw = "-size 8x8 xc:none -fill '#FF0000' -draw 'rectangle 0,0 3,3'"
+                             " -fill '#0000FF80' -draw 'rectangle 4,4 7,7'";
+    ASSERT_EQ(std::system(("convert " + draw + " 'BMP:" + tmp.file("alpha.bmp") + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("convert -size 8x8 xc:none -fill '#FF0000' -draw 'rectangle 0,0 3,3' 'GIF:"
+                           + tmp.file("clear.gif") + "'").c_str()), 0);
+    platform::QtPictureService pictures;
+    const struct {
+        const char* file;
+        QPoint clear;
+        std::optional<QPoint> half;
+    } cases[] = {
+        {"alpha.bmp", {6, 1}, QPoint(5, 5)},
+        {"clear.gif", {6, 6}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto loaded = pictures.load(tmp.file(c.file));
+        ASSERT_TRUE(loaded.ok()) << c.file << ": " << loaded.error().message;
+        ASSERT_EQ(qAlpha(imageOf(*loaded).pixel(c.clear)), 0) << c.file << " has no transparent pixel to save";
+        const std::string saved = tmp.file(std::string(c.file) + " saved.bmp");
+        ASSERT_TRUE(pictures.save(*loaded, saved).ok());
+        const auto again = pictures.load(saved);
+        ASSERT_TRUE(again.ok());
+        const QImage& back = imageOf(*again);
+        EXPECT_EQ(again->kind(), ui::PictureKind::Bitmap);
+        EXPECT_EQ(back.pixel(1, 1), qRgb(255, 0, 0)) << c.file;
+        EXPECT_EQ(back.pixel(c.clear), qRgb(255, 255, 255)) << c.file << ": a transparent pixel is not white";
+        if (c.half) {
+            const QRgb half = back.pixel(*c.half);
+            EXPECT_NEAR(qRed(half), 127, 2) << c.file;
+            EXPECT_NEAR(qBlue(half), 255, 1) << c.file;
+        }
+    }
+}
 
 TEST(RealPictures, FixturesDecodeWithTheirPixelsAndSaveBackWhole)
 {

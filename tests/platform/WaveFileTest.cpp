@@ -1,6 +1,7 @@
 // The sound player's wave reader: the formats it hands to the sound server, the files it
 // refuses with a reason, and files that are not regular files.
 #include "tests/support/TempFolder.h"
+#include "tools/mirelsound/SoundFile.h"
 #include "tools/mirelsound/WaveFile.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,68 @@ TEST(WaveFile, OnlyRegularFilesAreRead)
     ASSERT_FALSE(folder);
     EXPECT_EQ(folder.error().message, "not a file");
     EXPECT_FALSE(sound::readWaveFile(tmp.file("missing.wav")));
+}
+
+void writeFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(SoundFile, TheCheckTellsWhatThePlayerWouldRefuseFromTheFileStart)
+{
+    fakes::TempFolder tmp;
+    Bytes bigList;  // extra chunks past the head the check reads first
+    chunk(bigList, "LIST", Bytes(sound::headBytes + 10, 'x'));
+    Bytes aiff;
+    put(aiff, "FORM");
+    put32(aiff, 4);
+    put(aiff, "AIFF");
+    Bytes au;
+    put(au, ".snd");
+    put32(au, 0x18000000);
+    Bytes opus;
+    put(opus, "OggS");
+    opus.resize(28, 0);
+    put(opus, "OpusHead");
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png.resize(200, 0);
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* reason;  // empty: playable
+    } cases[] = {
+        {"a.wav", riff({fmtChunk(format(1, 1, 22050, 16)), dataChunk(sound::headBytes * 2)}), ""},
+        {"long chunks.wav", riff({bigList, fmtChunk(format(1, 1, 22050, 16)), dataChunk(100)}), ""},
+        {"long chunks, no samples.wav", riff({bigList, fmtChunk(format(1, 1, 22050, 16))}), "no samples"},
+        {"picture.wav", png, "not a playable wave file: no RIFF WAVE header"},
+        {"compressed.wav", riff({fmtChunk(format(2, 1, 8000, 4)), dataChunk(4)}), "format 2 with 4-bit samples"},
+        {"a.aiff", aiff, ""},  // the player's libsndfile reads the rest
+        {"a.au", au, ""},
+        {"opus.ogg", opus, "an Ogg file without Vorbis sound"},
+    };
+    for (const auto& c : cases) {
+        writeFile(tmp.file(c.name), c.file);
+        const auto checked = sound::checkSoundFile(tmp.file(c.name));
+        if (*c.reason == 0) {
+            EXPECT_TRUE(checked) << c.name << ": " << checked.error().message;
+            continue;
+        }
+        ASSERT_FALSE(checked) << c.name;
+        EXPECT_NE(checked.error().message.find(c.reason), std::string::npos) << c.name << ": " << checked.error().message;
+    }
+
+    // What is no file, or too large a one, is told without reading it.
+    ASSERT_EQ(mkfifo(tmp.file("pipe.wav").c_str(), 0600), 0);
+    std::ofstream(tmp.file("huge.wav")).close();
+    ASSERT_EQ(truncate(tmp.file("huge.wav").c_str(), static_cast<off_t>(sound::maxWaveFileBytes + 1)), 0);
+    for (const auto& [path, reason] : {std::pair{tmp.file("pipe.wav"), "not a file"}, std::pair{tmp.path(), "not a file"},
+                                       std::pair{tmp.file("huge.wav"), "larger than 64 MiB"},
+                                       std::pair{tmp.file("missing.wav"), "No such file"}}) {
+        const auto checked = sound::checkSoundFile(path);
+        ASSERT_FALSE(checked) << path;
+        EXPECT_NE(checked.error().message.find(reason), std::string::npos) << checked.error().message;
+    }
 }
 
 } // namespace

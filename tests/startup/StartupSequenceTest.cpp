@@ -1,4 +1,5 @@
 #include "shell/startup/StartupSequence.h"
+#include "shell/desktop/FailureNote.h"
 #include "tests/startup/StartupTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,12 @@ TEST(StartupSequence, EachWallpaperReachesItsOwnTargets)
     EXPECT_TRUE(s.two().get("menuber").picture().isNull()) << "flag 0 keeps the default look";
     EXPECT_EQ(s.two().get("Text5").text(), "/p/one.jpg");
     EXPECT_EQ(s.shell.bootWindow()->form().get("Text3").text(), "/p/bar.bmp");
+    // Only what the screen shows of a wallpaper is kept, and the taskbars share theirs.
+    EXPECT_EQ(s.one().get("Picture1").picture().widthPixels(), 1024);
+    EXPECT_EQ(s.one().get("Picture1").picture(), s.two().get("Picture1").picture());
+    ASSERT_EQ(s.fake.pictures.visibleAreas().size(), 3u);
+    for (const platform::PixelSize& area : s.fake.pictures.visibleAreas())
+        EXPECT_TRUE(area.width == 1024 && area.height == 768);
 }
 
 TEST(StartupSequence, BrokenSettingsAndPicturesNeverStopTheStart)
@@ -198,6 +205,54 @@ TEST(StartupSequence, BrokenSettingsAndPicturesNeverStopTheStart)
     EXPECT_EQ(s.one().get("Text2").text(), "/nowhere/missing.bmp");
 }
 
+TEST(StartupSequence, AWallpaperThatCannotBeShownIsToldOnItsOwnScreenOnce)
+{
+    // Each wallpaper file named here is registered with a picture that is not there.
+    struct Told {
+        const char* file;
+        const char* subject;
+    };
+    struct Case {
+        std::vector<Told> onOne;
+        std::vector<Told> onTwo;
+    };
+    const Case cases[] = {
+        {{{"sysbgf1", "Screen 1 wallpaper"}}, {}},
+        {{}, {{"sysbgab2", "Active Screen 2 wallpaper"}}},
+        {{{"sysbgp", "P-ber wallpaper"}}, {}},
+        {{{"sysbgf1", "Screen 1 wallpaper"}, {"sysbgab1", "Active Screen 1 wallpaper"}},
+         {{"sysbgf2", "Screen 2 wallpaper"}}},
+    };
+    for (const Case& c : cases) {
+        StartedShell s;
+        for (const std::vector<Told>* told : {&c.onOne, &c.onTwo})
+            for (const Told& t : *told)
+                writeBytes(s.fake.path(std::string("\\sys\\") + t.file + ".misys"),
+                           std::string("\"1\",\"/gone/") + t.file + ".bmp\"\r\n");
+        ::testing::internal::CaptureStderr();
+        s.startAndWait();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(s.one().isVisible()) << "the start goes on";
+        for (const auto& [id, told] : {std::pair{desktop::ScreenId::One, &c.onOne},
+                                       std::pair{desktop::ScreenId::Two, &c.onTwo}}) {
+            // Screen 2's note shows once the person goes there.
+            desktop::Screen& screen = s.shell.screens().screen(id);
+            desktop::FailureNote* note = screen.failureNote();
+            if (told->empty()) {
+                EXPECT_TRUE(!note || !screen.control("failnote").isVisible()) << "a note on a screen whose wallpapers showed";
+                continue;
+            }
+            std::string expected;
+            for (const Told& t : *told)
+                expected += (expected.empty() ? "The " : "\r\nThe ") + std::string(t.subject)
+                            + " is not shown: cannot read the picture \"/gone/" + t.file + ".bmp\": no such file.";
+            ASSERT_TRUE(note && screen.control("failnote").isVisible()) << expected;
+            EXPECT_EQ(note->message(), expected);
+            EXPECT_NE(said.find(expected), std::string::npos) << said;
+        }
+    }
+}
+
 // Records what the screens look like at the moment the start sound is asked for.
 class WatchingSound final : public platform::SoundPlayer {
 public:
@@ -209,6 +264,7 @@ public:
             onPlay();
         return true;
     }
+    base::Status check(const std::string&) override { return {}; }
     int m_flags = 0;
 };
 

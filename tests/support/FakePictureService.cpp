@@ -41,6 +41,23 @@ base::Result<ui::Picture> FakePictureService::load(const std::string& path)
     return ui::Picture(std::make_shared<FakePictureData>(path, e.width, e.height, e.kind));
 }
 
+base::Result<ui::Picture> FakePictureService::loadVisible(const std::string& path, platform::PixelSize area)
+{
+    m_areas.push_back(area);
+    base::Result<ui::Picture> loaded = load(path);
+    if (!loaded)
+        return loaded;
+    return ui::Picture(std::make_shared<FakePictureData>(path, std::min(loaded->widthPixels(), area.width),
+                                                         std::min(loaded->heightPixels(), area.height),
+                                                         loaded->kind()));
+}
+
+base::Result<ui::Picture> FakePictureService::loadForView(const std::string& path, platform::PixelSize view)
+{
+    m_views.push_back(view);
+    return load(path);
+}
+
 base::Status FakePictureService::save(const ui::Picture& picture, const std::string& path)
 {
     if (m_saveFailure)

@@ -46,9 +46,15 @@ public:
     void setSaveFailure(std::optional<std::string> message) { m_saveFailure = std::move(message); }
 
     base::Result<ui::Picture> load(const std::string& path) override;
+    // As load (and recorded with the loads), the picture cut to the area; the area is recorded too.
+    base::Result<ui::Picture> loadVisible(const std::string& path, platform::PixelSize area) override;
+    // As load (and recorded with the loads); the view is recorded too.
+    base::Result<ui::Picture> loadForView(const std::string& path, platform::PixelSize view) override;
     base::Status save(const ui::Picture& picture, const std::string& path) override;
 
     const std::vector<std::string>& loads() const { return m_loads; }
+    const std::vector<platform::PixelSize>& visibleAreas() const { return m_areas; }
+    const std::vector<platform::PixelSize>& views() const { return m_views; }
     const std::vector<SavedPicture>& saves() const { return m_saves; }
 
     static ui::PictureKind kindOfPath(const std::string& path);
@@ -61,6 +67,8 @@ private:
     };
     std::map<std::string, Entry> m_files;
     std::vector<std::string> m_loads;
+    std::vector<platform::PixelSize> m_areas;
+    std::vector<platform::PixelSize> m_views;
     std::vector<SavedPicture> m_saves;
     std::optional<std::string> m_saveFailure;
 };

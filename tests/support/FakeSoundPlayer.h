@@ -1,8 +1,10 @@
 // Records each sound asked for (path and flags), in order, and answers a configurable result.
+// Every file passes the check unless a test says why it would not play.
 #pragma once
 
 #include "shell/platform/HostServices.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,21 @@ public:
         m_played.push_back({path, flags});
         return m_result;
     }
+    base::Status check(const std::string& path) override
+    {
+        const auto it = m_unplayable.find(path);
+        if (it == m_unplayable.end())
+            return {};
+        return base::Error{it->second};
+    }
+    void setUnplayable(const std::string& path, const std::string& why) { m_unplayable[path] = why; }
 
     void setResult(bool result) { m_result = result; }
     const std::vector<PlayedSound>& played() const { return m_played; }
 
 private:
     std::vector<PlayedSound> m_played;
+    std::map<std::string, std::string> m_unplayable;
     bool m_result = true;
 };
 

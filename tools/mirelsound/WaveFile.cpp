@@ -1,5 +1,6 @@
 #include "tools/mirelsound/WaveFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -10,8 +11,6 @@
 namespace sound {
 
 namespace {
-
-constexpr int maxChannels = 32;  // the sound server's own limit
 
 std::uint32_t le16(const unsigned char* p) { return p[0] | p[1] << 8; }
 std::uint32_t le32(const unsigned char* p)
@@ -53,7 +52,7 @@ base::Result<WaveSound> parseWave(const std::vector<unsigned char>& bytes)
             }
             if (channels < 1 || channels > maxChannels)
                 return bad(std::to_string(channels) + " channels");
-            if (rate < 1 || rate > 384000)
+            if (rate < 1 || rate > maxRate)
                 return bad("sample rate " + std::to_string(rate));
             if (tag == 1 && bits == 8)
                 sound.format = SampleFormat::U8;
@@ -94,13 +93,13 @@ base::Result<WaveSound> parseWave(const std::vector<unsigned char>& bytes)
     return bad(haveFormat ? "no samples" : "no format chunk");
 }
 
-base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
+base::Result<FileHead> readFileHead(const std::string& path, std::size_t limit)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return base::Error{std::strerror(errno)};
     struct stat info {};
-    std::vector<unsigned char> bytes;
+    FileHead head;
     std::string problem;
     if (::fstat(fd, &info) != 0)
         problem = std::strerror(errno);
@@ -109,10 +108,11 @@ base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
     else if (static_cast<std::size_t>(info.st_size) > maxWaveFileBytes)
         problem = "larger than " + std::to_string(maxWaveFileBytes >> 20) + " MiB";
     else {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
+        head.fileSize = static_cast<std::size_t>(info.st_size);
+        head.bytes.resize(std::min(head.fileSize, limit));
         std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        while (done < head.bytes.size()) {
+            const ssize_t n = ::read(fd, head.bytes.data() + done, head.bytes.size() - done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -123,12 +123,20 @@ base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
                 break;  // the file shrank while it was read
             done += static_cast<std::size_t>(n);
         }
-        bytes.resize(done);
+        head.bytes.resize(done);
     }
     ::close(fd);
     if (!problem.empty())
         return base::Error{problem};
-    return bytes;
+    return head;
+}
+
+base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path)
+{
+    base::Result<FileHead> whole = readFileHead(path, maxWaveFileBytes);
+    if (!whole)
+        return whole.error();
+    return std::move(whole->bytes);
 }
 
 } // namespace sound

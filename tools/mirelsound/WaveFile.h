@@ -24,13 +24,27 @@ struct WaveSound {
     std::size_t dataSize = 0;    // bytes of samples, a whole number of frames
 };
 
+// What the sound server takes, for every format the player plays.
+inline constexpr int maxChannels = 32;
+inline constexpr std::uint32_t maxRate = 384000;
+
 // Larger files are refused before they are read: a chime is a few hundred kilobytes.
 inline constexpr std::size_t maxWaveFileBytes = 64u << 20;
 
 base::Result<WaveSound> parseWave(const std::vector<unsigned char>& bytes);
 
-// The whole file, when the path names a regular file (or a link to one) of at most
-// maxWaveFileBytes. It is opened without blocking, so a named pipe never hangs the player.
+// The first bytes of a file and its whole size.
+struct FileHead {
+    std::vector<unsigned char> bytes;
+    std::size_t fileSize = 0;
+};
+
+// At most `limit` bytes from the start of the file (all of it when it is smaller) and its
+// size, when the path names a regular file (or a link to one) of at most maxWaveFileBytes. It
+// is opened without blocking, so a named pipe never hangs the reader.
+base::Result<FileHead> readFileHead(const std::string& path, std::size_t limit);
+
+// The whole file, by readFileHead's rules.
 base::Result<std::vector<unsigned char>> readWaveFile(const std::string& path);
 
 } // namespace sound

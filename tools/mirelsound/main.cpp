@@ -1,11 +1,15 @@
-// The sound player the shell starts for every sound: `mirelsound FILE` plays one wave file
-// through the host's sound server and exits once it has been heard to its end. It runs
-// detached from the shell, so that the shell never loads the audio libraries and a sound may
-// outlive it (the exit chime plays after the shell has gone).
+// The sound player the shell starts for every sound: `mirelsound FILE` plays one sound file (a
+// wave file, or AIFF, AU, FLAC or Ogg Vorbis) through the host's sound server and exits once it
+// has been heard to its end. It runs detached from the shell, so that the shell never loads the
+// audio libraries and a sound may outlive it (the exit chime plays after the shell has gone).
+// Wave files are read by the player's own reader (WaveFile), the others by libsndfile
+// (OtherSound); every file is read by the same rules first (a regular file of at most 64 MiB).
 //
 // Exit status: 0 when the sound played to its end, 1 when it could not be played (a missing or
 // unplayable file, or no sound server), 2 for a wrong command line. Problems go to standard
 // error; a sound that does not play is silence, never a fallback sound.
+#include "tools/mirelsound/OtherSound.h"
+#include "tools/mirelsound/SoundFile.h"
 #include "tools/mirelsound/WaveFile.h"
 
 #include <pulse/error.h>
@@ -39,37 +43,85 @@ int failure(const std::string& path, const std::string& message)
     return 1;
 }
 
+// A playback stream on the sound server, freed with the object.
+class Stream {
+public:
+    Stream(pa_sample_format_t format, std::uint32_t rate, int channels)
+    {
+        pa_sample_spec spec{};
+        spec.format = format;
+        spec.rate = rate;
+        spec.channels = static_cast<std::uint8_t>(channels);
+        m_stream = pa_simple_new(nullptr, "Mirel", PA_STREAM_PLAYBACK, nullptr, "sound", &spec, nullptr, nullptr,
+                                 &m_error);
+    }
+    ~Stream()
+    {
+        if (m_stream)
+            pa_simple_free(m_stream);
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    bool ok() const { return m_stream != nullptr; }
+    bool write(const void* bytes, std::size_t size) { return pa_simple_write(m_stream, bytes, size, &m_error) == 0; }
+    // Waits until the server has played the last sample: ending before that would cut off the
+    // end of the sound.
+    bool drain() { return pa_simple_drain(m_stream, &m_error) == 0; }
+    std::string error() const { return pa_strerror(m_error); }
+
+private:
+    pa_simple* m_stream = nullptr;
+    int m_error = 0;
+};
+
+int playWave(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    const auto wave = sound::parseWave(bytes);
+    if (!wave)
+        return failure(path, wave.error().message);
+    Stream stream(serverFormat(wave->format), wave->rate, wave->channels);
+    if (!stream.ok())
+        return failure(path, "no sound output: " + stream.error());
+    if (!stream.write(bytes.data() + wave->dataOffset, wave->dataSize) || !stream.drain())
+        return failure(path, stream.error());
+    return 0;
+}
+
+int playOther(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    const auto other = sound::OtherSound::open(bytes);
+    if (!other)
+        return failure(path, other.error().message);
+    sound::OtherSound& decoded = **other;
+    Stream stream(PA_SAMPLE_FLOAT32LE, decoded.rate(), decoded.channels());
+    if (!stream.ok())
+        return failure(path, "no sound output: " + stream.error());
+    constexpr std::size_t kBlockFrames = 4096;
+    std::vector<float> block(kBlockFrames * static_cast<std::size_t>(decoded.channels()));
+    for (std::size_t frames; (frames = decoded.read(block.data(), kBlockFrames)) > 0;) {
+        if (!stream.write(block.data(), frames * static_cast<std::size_t>(decoded.channels()) * sizeof(float)))
+            return failure(path, stream.error());
+    }
+    if (!stream.drain())
+        return failure(path, stream.error());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: mirelsound FILE.wav\n");
+        std::fprintf(stderr, "usage: mirelsound FILE\n");
         return 2;
     }
     const std::string path = argv[1];
     const auto bytes = sound::readWaveFile(path);
     if (!bytes)
         return failure(path, bytes.error().message);
-    const auto wave = sound::parseWave(*bytes);
-    if (!wave)
-        return failure(path, wave.error().message);
-
-    pa_sample_spec spec{};
-    spec.format = serverFormat(wave->format);
-    spec.rate = wave->rate;
-    spec.channels = static_cast<std::uint8_t>(wave->channels);
-    int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Mirel", PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
-                                      nullptr, nullptr, &error);
-    if (!stream)
-        return failure(path, std::string("no sound output: ") + pa_strerror(error));
-    // Draining waits until the server has played the last sample: ending before that would cut
-    // off the end of the sound.
-    const bool played = pa_simple_write(stream, bytes->data() + wave->dataOffset, wave->dataSize, &error) == 0
-                        && pa_simple_drain(stream, &error) == 0;
-    pa_simple_free(stream);
-    if (!played)
-        return failure(path, pa_strerror(error));
-    return 0;
+    const auto format = sound::formatOfHead(*bytes);
+    if (!format)
+        return failure(path, format.error().message);
+    return *format == sound::SoundFormat::Wave ? playWave(path, *bytes) : playOther(path, *bytes);
 }

@@ -125,7 +125,8 @@ void PictureViewer::showChosenFile()
         return;
     m_image.setStretch(false);
     const std::string path = ui::joinPath(m_files.path(), name);
-    base::Result<ui::Picture> loaded = m_screen.services().pictures.load(path);
+    const platform::PixelSize view{ui::twipsToPixels(m_view.width()), ui::twipsToPixels(m_view.height())};
+    base::Result<ui::Picture> loaded = m_screen.services().pictures.loadForView(path, view);
     m_screen.control("picpt").setCaption(name);
     if (!loaded) {
         showFailure(name, reasonOf(loaded.error().message, path));

@@ -21,13 +21,15 @@ public:
     explicit PictureViewer(desktop::Screen& screen);
 
     // The file list's choice: loads the file and shows it at its natural size from its top-left
-    // corner; the scroll bars keep their positions inside the new ranges.
+    // corner (an icon file's largest image that fits the view); the scroll bars keep their
+    // positions inside the new ranges.
     void showChosenFile();
     // Multiplies the shown size by `factor`, height then width, snapped to whole pixels. A
     // step that would go past kMaxZoom times the natural size, or below one pixel, is refused.
     void zoom(double factor);
-    // Asks for a file name and writes the picture there at its natural size: a bitmap, or an
-    // icon for a picture that came from an icon or cursor file.
+    // Asks for a file name and writes the picture there at its natural size: a bitmap of what
+    // the view shows (transparent pixels on white), or an icon for a picture that came from an
+    // icon or cursor file.
     void save();
 
     static constexpr double kZoomIn = 1.5;

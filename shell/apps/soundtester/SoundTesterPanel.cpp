@@ -8,7 +8,9 @@ namespace apps {
 
 namespace {
 
-const char* const kFilter = "wav(*.wav)|*.wav|all(*.*)|*.*|";
+// Wave files first, as ever; then every other kind the player plays.
+const char* const kFilter = "wav(*.wav)|*.wav|aiff(*.aif;*.aiff;*.aifc)|*.aif;*.aiff;*.aifc|au(*.au;*.snd)|*.au;*.snd|"
+                            "flac(*.flac)|*.flac|ogg(*.ogg;*.oga)|*.ogg;*.oga|all(*.*)|*.*|";
 
 std::vector<ui::ControlSpec> soundTesterControls()
 {
@@ -41,9 +43,19 @@ void SoundTesterPanel::browse()
 
 void SoundTesterPanel::play()
 {
-    // Whether anything was heard is not asked: a bad file is silence, never a message.
-    (void)m_screen.services().sound.play(m_screen.control("sndpt").text(),
-                                         platform::soundflags::async | platform::soundflags::noDefault);
+    // A file that cannot be played is named at once, from its first bytes; the player is not
+    // started for it. An empty box is silence, as nothing was asked for.
+    const std::string path = m_screen.control("sndpt").text();
+    platform::SoundPlayer& sound = m_screen.services().sound;
+    if (!path.empty()) {
+        const base::Status playable = sound.check(path);
+        if (!playable) {
+            m_screen.reportFailure("Cannot play \"" + path + "\": " + playable.error().message + ".");
+            return;
+        }
+    }
+    // Whether anything was heard is not asked: the sound plays on alone.
+    (void)sound.play(path, platform::soundflags::async | platform::soundflags::noDefault);
 }
 
 } // namespace apps
