@@ -152,10 +152,13 @@ void Screen::backgroundPressed(const ui::MouseEvent& e)
 
 bool Screen::startProgram(const std::string& commandLine, const std::string& what)
 {
-    const base::Status started = m_services.programs.start(commandLine);
+    const std::string subject = what.empty() ? std::string() : what + ": ";
+    // A program that starts and gives up at once (a browser starter that finds no browser) is
+    // told later, from the event loop, like a program that did not start.
+    const base::Status started = m_services.programs.start(
+        commandLine, [this, subject](const std::string& message) { reportFailure(subject + message); });
     if (!started)
-        reportFailure((what.empty() ? "" : what + ": ") + "could not start " + commandLine + ": "
-                      + started.error().message);
+        reportFailure(subject + "could not start " + commandLine + ": " + started.error().message);
     return started.ok();
 }
 

@@ -1,23 +1,14 @@
 #include "shell/launch/DesktopEntry.h"
 
-#include <fstream>
-#include <sstream>
+#include "base/FileByPath.h"
+#include "shell/launch/KeyFile.h"
 
 namespace launch {
 
 namespace {
 
 // Far more than any real entry; a larger file is not one.
-constexpr std::streamsize kMaxEntryBytes = 1 << 20;
-
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
+constexpr std::size_t kMaxEntryBytes = 1 << 20;
 
 // The escapes every string value may hold.
 std::string unescapeValue(const std::string& value)
@@ -84,33 +75,14 @@ bool isDesktopEntryFile(const std::string& path)
 
 base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return base::Error{"cannot read the desktop entry \"" + file + "\""};
-    std::string text(static_cast<std::size_t>(kMaxEntryBytes) + 1, '\0');
-    in.read(text.data(), kMaxEntryBytes + 1);
-    if (in.gcount() > kMaxEntryBytes)
-        return base::Error{"\"" + file + "\" is too large to be a desktop entry"};
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    // Never waits on a pipe or reads a device that happens to be named like an entry.
+    const base::Result<std::string> text = base::readRegularFile(file, kMaxEntryBytes);
+    if (!text)
+        return base::Error{"the desktop entry \"" + file + "\" " + text.error().message};
 
     DesktopEntry entry;
-    bool inGroup = false;
-    bool sawGroup = false;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line = trimmed(line);
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (line[0] == '[') {
-            inGroup = line == "[Desktop Entry]";
-            sawGroup = sawGroup || inGroup;
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (!inGroup || equals == std::string::npos)
-            continue;
-        const std::string key = trimmed(line.substr(0, equals));
-        const std::string value = unescapeValue(trimmed(line.substr(equals + 1)));
+    const bool sawGroup = forEachKey(*text, "Desktop Entry", [&entry](const std::string& key, const std::string& raw) {
+        const std::string value = unescapeValue(raw);
         if (key == "Type")
             entry.type = value;
         else if (key == "Name")
@@ -123,7 +95,7 @@ base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
             entry.icon = value;
         else if (key == "Terminal")
             entry.terminal = value == "true";
-    }
+    });
     if (!sawGroup)
         return base::Error{"\"" + file + "\" is not a desktop entry (it has no [Desktop Entry] group)"};
     return entry;

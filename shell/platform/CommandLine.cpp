@@ -2,6 +2,7 @@
 
 #include "shell/launch/DesktopEntry.h"
 #include "shell/launch/HostPrograms.h"
+#include "shell/launch/MimeApps.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,12 +33,11 @@ bool hasSeparator(const std::string& path)
     return path.find_first_of("\\/") != std::string::npos;
 }
 
-std::vector<std::string> pathFromEnvironment()
+std::vector<std::string> foldersFromVariable(const char* name)
 {
     std::vector<std::string> folders;
-    const QString path = qEnvironmentVariable("PATH");
-    for (const QString& folder : path.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        folders.push_back(folder.toStdString());
+    for (const QString& f : qEnvironmentVariable(name).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders.push_back(f.toStdString());
     return folders;
 }
 
@@ -49,17 +49,29 @@ std::vector<std::string> applicationFoldersFromEnvironment()
     return folders;
 }
 
+std::vector<std::string> mimeAppsListsFromEnvironment(const std::string& home)
+{
+    launch::MimeAppsFolders folders;
+    folders.configHome = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+    folders.configDirs = foldersFromVariable("XDG_CONFIG_DIRS");
+    folders.dataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
+    folders.dataDirs = foldersFromVariable("XDG_DATA_DIRS");
+    folders.home = home;
+    folders.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    return launch::mimeAppsLists(folders);
+}
+
 } // namespace
 
 CommandLineResolver::CommandLineResolver()
-    : CommandLineResolver(pathFromEnvironment(), QDir::homePath().toStdString())
+    : CommandLineResolver(foldersFromVariable("PATH"), QDir::homePath().toStdString())
 {
 }
 
 CommandLineResolver::CommandLineResolver(std::vector<std::string> searchPath, std::string home)
     : m_searchPath(std::move(searchPath)), m_home(std::move(home)),
       m_desktop(qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString()),
-      m_applications(applicationFoldersFromEnvironment())
+      m_applications(applicationFoldersFromEnvironment()), m_mimeAppsLists(mimeAppsListsFromEnvironment(m_home))
 {
 }
 
@@ -93,6 +105,9 @@ bool CommandLineResolver::matches(const std::string& windowsPath) const
 
 std::string CommandLineResolver::defaultEntryFor(const std::string& type) const
 {
+    if (std::string chosen = launch::defaultEntryFor(type, m_mimeAppsLists, m_applications); !chosen.empty())
+        return chosen;
+    // Desktops that keep the choice elsewhere answer through xdg-mime.
     const std::string query = findOnPath("xdg-mime");
     if (query.empty())
         return {};

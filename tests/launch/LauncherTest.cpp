@@ -92,6 +92,26 @@ TEST_F(LauncherTest, FailedStartKeepsThePanelOpenAndSaysWhy)
     EXPECT_TRUE(at(ScreenId::One, "chk4").isEnabled());
 }
 
+// A program that starts and gives up at once is told like one that did not start, on the
+// screen it was started from, with the slot named once at the front.
+TEST_F(LauncherTest, AProgramThatEndsAtOnceIsReportedOnItsScreen)
+{
+    for (ScreenId id : kBothScreens) {
+        at(id, "pat3").setText("/usr/bin/gives-up");
+        openLauncher(id);
+        ASSERT_TRUE(at(id, "laun3").click());
+        EXPECT_FALSE(at(id, "Picture5").isVisible()) << "it did start";
+        EXPECT_EQ(screen(id).failureNote(), nullptr);
+    }
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(fake.programs.endEarly(1, "\"/usr/bin/gives-up\" ended at once with exit status 1: no display"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "mirel: soft 3: \"/usr/bin/gives-up\" ended at once with exit status 1: no display\n");
+    ASSERT_NE(two().failureNote(), nullptr);
+    EXPECT_TRUE(two().failureNote()->isShowing());
+    EXPECT_EQ(one().failureNote(), nullptr) << "only the screen it came from tells it";
+}
+
 TEST_F(LauncherTest, PanelCaptionsAndFrame)
 {
     for (ScreenId id : kBothScreens) {

@@ -3,6 +3,7 @@
 #include "shell/platform/CommandLine.h"
 #include "shell/platform/DetachedProgramStarter.h"
 #include "tests/support/TempFolder.h"
+#include "ui/qt/QtClock.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ protected:
     platform::CommandLineResolver resolver() const { return {{dir("bin")}, "/home/someone"}; }
 
     fakes::TempFolder m_tmp;
+    ui::qt::QtClock clock;
 };
 
 TEST_F(CommandLineTest, ResolvesProgramAndArguments)
@@ -162,7 +164,7 @@ TEST_F(CommandLineTest, StartsARealProgramDetached)
               "#!/bin/sh\nprintf '%s|%s|%s' \"$1\" \"$2\" \"$MIREL_SHELL_PID\" > \"" + marker
                   + ".tmp\" && mv \"" + marker + ".tmp\" \"" + marker + "\"\n",
               true);
-    platform::DetachedProgramStarter starter(resolver());
+    platform::DetachedProgramStarter starter(clock, resolver());
 
     const base::Status started = starter.start(dir("my dir/write marker") + " one \"two words\"");
     ASSERT_TRUE(started.ok()) << started.error().message;
@@ -171,7 +173,7 @@ TEST_F(CommandLineTest, StartsARealProgramDetached)
 
 TEST_F(CommandLineTest, MissingProgramIsAnErrorValue)
 {
-    platform::DetachedProgramStarter starter(resolver());
+    platform::DetachedProgramStarter starter(clock, resolver());
     const base::Status missing = starter.start(dir("gone/program.exe"));
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().message.find("gone/program.exe"), std::string::npos);
