@@ -158,7 +158,7 @@ bool Screen::startProgram(const std::string& commandLine, const std::string& wha
     const base::Status started = m_services.programs.start(
         commandLine, [this, subject](const std::string& message) { reportFailure(subject + message); });
     if (!started)
-        reportFailure(subject + "could not start " + commandLine + ": " + started.error().message);
+        reportFailure(subject + started.error().message);
     return started.ok();
 }
 

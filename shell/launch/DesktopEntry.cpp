@@ -54,7 +54,7 @@ base::Result<std::vector<Word>> words(const std::string& exec)
                 w.text += exec[i];
             }
             if (i == exec.size())
-                return base::Error{"its Exec line has no closing quote"};
+                return base::Error{"has an Exec line with no closing quote"};
             ++i;
         } else {
             for (; i < exec.size() && exec[i] != ' ' && exec[i] != '\t'; ++i)
@@ -79,6 +79,9 @@ base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
     const base::Result<std::string> text = base::readRegularFile(file, kMaxEntryBytes);
     if (!text)
         return base::Error{"the desktop entry \"" + file + "\" " + text.error().message};
+    // No text file holds one; passed on, it would cut an argument short without a word.
+    if (text->find('\0') != std::string::npos)
+        return base::Error{"\"" + file + "\" is not a valid desktop entry: it holds a NUL byte"};
 
     DesktopEntry entry;
     const bool sawGroup = forEachKey(*text, "Desktop Entry", [&entry](const std::string& key, const std::string& raw) {
@@ -106,7 +109,7 @@ base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, cons
 {
     const base::Result<std::vector<Word>> split = words(entry.exec);
     if (!split)
-        return split.error();
+        return base::Error{"\"" + file + "\" " + split.error().message};
     std::vector<std::string> out;
     bool tookFiles = false;
     for (const Word& w : *split) {
@@ -171,7 +174,7 @@ base::Result<HostCommand> desktopEntryCommand(const std::string& file, const Hos
     const std::string& name = line->front();
     const std::string program = name.find('/') == std::string::npos ? host.findProgram(name) : name;
     if (program.empty())
-        return base::Error{"\"" + file + "\" starts " + name + ", which is not installed"};
+        return base::Error{"\"" + file + "\" starts \"" + name + "\", which is not installed"};
     const std::vector<std::string> arguments(line->begin() + 1, line->end());
     if (!entry->terminal)
         return HostCommand{program, arguments, entry->path};

@@ -51,6 +51,8 @@ private:
     // The host file a Windows-style path with a folder in it names, or "" when there is none.
     std::string existingFile(const std::string& windowsPath) const;
     bool matches(const std::string& windowsPath) const;
+    // Whether a path with a folder in it names anything at all (a file, a folder, a pipe).
+    bool exists(const std::string& windowsPath) const;
     std::string findOnPath(const std::string& name) const;
     // The desktop entry the person chose for a content type: from the mimeapps.list files, else
     // asked of xdg-mime; "" when none.

@@ -191,7 +191,7 @@ TEST_F(HostMappingTest, DesktopEntryStartsItsExecLine)
 
     const std::pair<std::string, std::string> failures[] = {
         {file("apps/link.desktop"), "of type Link, not a program"},
-        {file("apps/missing.desktop"), "notinstalled, which is not installed"},
+        {file("apps/missing.desktop"), "starts \"notinstalled\", which is not installed"},
     };
     for (const auto& [commandLine, part] : failures) {
         const auto resolved = resolver().resolve(commandLine);

@@ -80,13 +80,11 @@ TEST_F(LauncherTest, FailedStartKeepsThePanelOpenAndSaysWhy)
 
     // A program that is not there: the starter's reason, with the slot and the path.
     at(ScreenId::One, "pat4").setText("/gone/away.exe");
-    fake.programs.setFailure("no such program");
+    fake.programs.setFailure("\"/gone/away.exe\" does not exist");
     ::testing::internal::CaptureStderr();
     at(ScreenId::One, "laun4").click();
     said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("soft 4"), std::string::npos) << said;
-    EXPECT_NE(said.find("/gone/away.exe"), std::string::npos) << said;
-    EXPECT_NE(said.find("no such program"), std::string::npos) << said;
+    EXPECT_EQ(said, "mirel: soft 4: \"/gone/away.exe\" does not exist\n");
     EXPECT_NE(one().failureNote()->message().find("/gone/away.exe"), std::string::npos);
     EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
     EXPECT_TRUE(at(ScreenId::One, "chk4").isEnabled());

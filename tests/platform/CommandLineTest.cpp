@@ -100,10 +100,10 @@ TEST_F(CommandLineTest, FailuresNameWhatWasMissing)
     const Case cases[] = {
         {"", "empty"},
         {"   ", "empty"},
-        {t + "/missing.exe arg", t + "/missing.exe\": no such program"},
+        {t + "/missing.exe arg", t + "/missing.exe\" does not exist"},
         {"c:\\mirel\\usr\\saver.exe", "c:\\mirel\\usr\\saver.exe"},
         {t + "/notes.txt", "not a program"},
-        {"nosuchtool", "nosuchtool"},
+        {"nosuchtool", "no program \"nosuchtool\" is installed"},
     };
     for (const Case& c : cases) {
         const auto resolved = resolver().resolve(c.commandLine);
