@@ -168,7 +168,14 @@ void Screen::reportFailure(const std::string& message)
     // Built on first use: most runs never need it.
     if (!m_failureNote)
         m_failureNote = std::make_unique<FailureNote>(*m_form);
-    m_failureNote->show(message);
+    // The note keeps clear of the panels on the screen, the one that failed among them.
+    std::vector<ui::Rect> taken;
+    for (const auto& p : m_panels)
+        if (const ui::Control& c = control(p->spec().name); c.isShowing())
+            taken.push_back(c.rect());
+    if (const ui::Control& menu = control("menuber"); menu.isShowing())
+        taken.push_back(menu.rect());
+    m_failureNote->show(message, taken);
 }
 
 } // namespace desktop
