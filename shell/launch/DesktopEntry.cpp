@@ -90,6 +90,8 @@ base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
             entry.type = value;
         else if (key == "Name")
             entry.name = value;
+        else if (key == "Name[ja_JP]" || (key == "Name[ja]" && entry.japaneseName.empty()))
+            entry.japaneseName = value;
         else if (key == "Exec")
             entry.exec = value;
         else if (key == "Path")
@@ -102,6 +104,22 @@ base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
     if (!sawGroup)
         return base::Error{"\"" + file + "\" is not a desktop entry (it has no [Desktop Entry] group)"};
     return entry;
+}
+
+std::string desktopEntryName(const std::string& text)
+{
+    std::string file = trimmed(text);
+    if (!file.empty() && file[0] == '"')
+        file = file.substr(1, file.find('"', 1) - 1);
+    // A path with spaces in it may be written unquoted: the longest entry-named prefix.
+    while (!isDesktopEntryFile(file) && file.find(' ') != std::string::npos)
+        file.resize(file.rfind(' '));
+    if (!isDesktopEntryFile(file))
+        return {};
+    const base::Result<DesktopEntry> entry = readDesktopEntry(file);
+    if (!entry)
+        return {};
+    return entry->japaneseName.empty() ? entry->name : entry->japaneseName;
 }
 
 base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, const std::string& file,

@@ -8,8 +8,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$1
 folder=$(e2e_install "$build")
-# No messenger at start, and no restart program.
+# No messenger at start, no restart program, and a launcher name too long for its button.
 printf '"",0\r\n' >"$folder/sys/mes.misys"
+printf '"A program with a name far too long for its button","/usr/bin/true"\r\n' >"$folder/sys/sys4.misys"
 rm -f "$folder/mireboot.exe"
 
 # A PATH whose only web browser gives up at once, and no default browser chosen.
@@ -58,4 +59,11 @@ for i in "${!spots[@]}"; do
   after=$(e2e_rgb reboot-failure-note ${spots[$i]})
   [[ "$after" == "${before[$i]}" ]] || e2e_fail "the note covers the shutdown panel at ${spots[$i]} ($after, was ${before[$i]})"
 done
+
+# --- the long launcher name ends in an ellipsis, its start in its place -------------------
+e2e_click $(e2e_centre 6120 4320 4140 375)              # the shutdown panel's title, out of the way
+e2e_click $(e2e_centre $((6120 + 3720)) 4320 375 375)   # its close box
+e2e_click "${menu_button[@]}"
+e2e_click $(e2e_centre 13320 8040 1935 375)            # "launcher"
+e2e_wait_pixel launcher-long-name $(e2e_px 10440) $(e2e_px 3190) 224,224,224
 echo "failures e2e: ok"
