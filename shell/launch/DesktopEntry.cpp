@@ -79,12 +79,17 @@ base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
     const base::Result<std::string> text = base::readRegularFile(file, kMaxEntryBytes);
     if (!text)
         return base::Error{"the desktop entry \"" + file + "\" " + text.error().message};
+    return parseDesktopEntry(*text, file);
+}
+
+base::Result<DesktopEntry> parseDesktopEntry(const std::string& text, const std::string& file)
+{
     // No text file holds one; passed on, it would cut an argument short without a word.
-    if (text->find('\0') != std::string::npos)
+    if (text.find('\0') != std::string::npos)
         return base::Error{"\"" + file + "\" is not a valid desktop entry: it holds a NUL byte"};
 
     DesktopEntry entry;
-    const bool sawGroup = forEachKey(*text, "Desktop Entry", [&entry](const std::string& key, const std::string& raw) {
+    const bool sawGroup = forEachKey(text, "Desktop Entry", [&entry](const std::string& key, const std::string& raw) {
         const std::string value = unescapeValue(raw);
         if (key == "Type")
             entry.type = value;
@@ -183,9 +188,15 @@ base::Result<HostCommand> desktopEntryCommand(const std::string& file, const Hos
     const base::Result<DesktopEntry> entry = readDesktopEntry(file);
     if (!entry)
         return entry.error();
-    if (!entry->type.empty() && entry->type != "Application")
-        return base::Error{"\"" + file + "\" is a desktop entry of type " + entry->type + ", not a program"};
-    const base::Result<std::vector<std::string>> line = splitExec(*entry, file, extra);
+    return entryCommand(*entry, file, host, extra);
+}
+
+base::Result<HostCommand> entryCommand(const DesktopEntry& entry, const std::string& file,
+                                       const HostEnvironment& host, const std::vector<std::string>& extra)
+{
+    if (!entry.type.empty() && entry.type != "Application")
+        return base::Error{"\"" + file + "\" is a desktop entry of type " + entry.type + ", not a program"};
+    const base::Result<std::vector<std::string>> line = splitExec(entry, file, extra);
     if (!line)
         return line.error();
 
@@ -194,13 +205,13 @@ base::Result<HostCommand> desktopEntryCommand(const std::string& file, const Hos
     if (program.empty())
         return base::Error{"\"" + file + "\" starts \"" + name + "\", which is not installed"};
     const std::vector<std::string> arguments(line->begin() + 1, line->end());
-    if (!entry->terminal)
-        return HostCommand{program, arguments, entry->path};
+    if (!entry.terminal)
+        return HostCommand{program, arguments, entry.path};
     base::Result<HostCommand> wrapped = inTerminal(host, program, arguments);
     if (!wrapped)
         return wrapped.error();
     HostCommand command = std::move(wrapped).value();
-    command.workingDirectory = entry->path;
+    command.workingDirectory = entry.path;
     return command;
 }
 

@@ -30,6 +30,8 @@ bool isDesktopEntryFile(const std::string& path);
 
 // The keys of the file's [Desktop Entry] group; an error when it cannot be read or holds none.
 base::Result<DesktopEntry> readDesktopEntry(const std::string& file);
+// The same from the file's text; `file` names it in errors.
+base::Result<DesktopEntry> parseDesktopEntry(const std::string& text, const std::string& file);
 
 // The name a person knows the entry in `text` (a launcher slot's path) by: its Japanese name,
 // else its name; "" when the text names no desktop entry that can be read. The text may be
@@ -44,5 +46,8 @@ base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, cons
 // arguments, the folder and, with Terminal=true, the terminal emulator around it.
 base::Result<HostCommand> desktopEntryCommand(const std::string& file, const HostEnvironment& host,
                                               const std::vector<std::string>& extra = {});
+// The same for an entry already read from `file`.
+base::Result<HostCommand> entryCommand(const DesktopEntry& entry, const std::string& file,
+                                       const HostEnvironment& host, const std::vector<std::string>& extra = {});
 
 } // namespace launch

@@ -212,6 +212,9 @@ CommandLineResolver::Split CommandLineResolver::split(const std::string& command
 
 base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& commandLine) const
 {
+    // Exec would end an argument at it without a word.
+    if (commandLine.find('\0') != std::string::npos)
+        return base::Error{"the command line holds a NUL byte"};
     const Split parts = split(commandLine);
     if (parts.program.empty())
         return base::Error{"no program is given (the command line is empty)"};

@@ -104,6 +104,7 @@ TEST_F(CommandLineTest, FailuresNameWhatWasMissing)
         {"c:\\mirel\\usr\\saver.exe", "c:\\mirel\\usr\\saver.exe"},
         {t + "/notes.txt", "not a program"},
         {"nosuchtool", "no program \"nosuchtool\" is installed"},
+        {std::string("tool a\0b", 8), "the command line holds a NUL byte"},
     };
     for (const Case& c : cases) {
         const auto resolved = resolver().resolve(c.commandLine);
