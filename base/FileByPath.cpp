@@ -10,9 +10,7 @@
 
 namespace base {
 
-namespace {
-
-const char* kindOf(mode_t mode)
+const char* fileKind(unsigned mode)
 {
     if (S_ISDIR(mode))
         return "a folder";
@@ -24,8 +22,6 @@ const char* kindOf(mode_t mode)
         return "a device";
     return "not a regular file";
 }
-
-} // namespace
 
 Result<int> openRegularFile(const std::string& path)
 {
@@ -42,7 +38,7 @@ Result<int> openRegularFile(const std::string& path)
     }
     if (!S_ISREG(st.st_mode)) {
         close(fd);
-        return Error{"is not a file (" + std::string(kindOf(st.st_mode)) + ")"};
+        return Error{"is not a file (" + std::string(fileKind(st.st_mode)) + ")"};
     }
     return fd;
 }

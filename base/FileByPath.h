@@ -11,6 +11,10 @@
 
 namespace base {
 
+// What a file of this mode (st_mode) is, for messages: "a folder", "a named pipe", "a socket",
+// "a device"; "not a regular file" for anything else that is not a regular file.
+const char* fileKind(unsigned mode);
+
 // An open file descriptor for reading, closed with close(). The errors say what is wrong
 // without the path: "is missing", "is not a file (a named pipe)", "cannot be opened: ...".
 Result<int> openRegularFile(const std::string& path);

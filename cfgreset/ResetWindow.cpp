@@ -29,7 +29,33 @@ const std::vector<ui::ControlSpec> kFailureControls = {
     ui::button("OK", {3000, 1920, 1215, 375}, "OK"),
 };
 
+// A box with a text and "OK", for what the tool has to tell.
+std::unique_ptr<ui::Form> messageBox(ui::Application& app, const std::string& text)
+{
+    auto box = std::make_unique<ui::Form>(app, "Form2");
+    box->setCaption("設定ファイル初期化");
+    box->setStyle(ui::WindowStyle::FixedSingle);
+    box->setPlacement(ui::WindowPlacement::CenterScreen);
+    box->setClientSize({7230, 2520});
+    ui::buildControls(*box, box->surface(), kFailureControls);
+    box->get("Text1").setText(text);
+    return box;
+}
+
 } // namespace
+
+std::unique_ptr<ui::Form> showRefusal(ui::Application& app, const std::string& reason,
+                                      const std::function<void()>& endProgram)
+{
+    std::unique_ptr<ui::Form> box =
+        messageBox(app, "設定ファイルを初期化できません。どのフォルダの設定ファイルか決められませんでした。\r\n理由: " + reason);
+    ui::Form& form = *box;
+    form.get("OK").onClick = [&form] { form.unload(); };
+    // "OK" and the title bar's close box both end the tool.
+    form.onUnload = endProgram;
+    form.show();
+    return box;
+}
 
 ResetWindow::ResetWindow(ui::Application& app, std::string folder, std::function<void()> endProgram)
     : m_form(app, "Form1"), m_folder(std::move(folder)), m_endProgram(std::move(endProgram))
@@ -57,15 +83,9 @@ void ResetWindow::resetAll()
 
 void ResetWindow::showFailure(const ResetOutcome& outcome)
 {
-    m_failureBox = std::make_unique<ui::Form>(m_form.application(), "Form2");
+    m_failureBox = messageBox(m_form.application(), outcome.describe());
     ui::Form& box = *m_failureBox;
-    box.setCaption("設定ファイル初期化");
-    box.setStyle(ui::WindowStyle::FixedSingle);
-    box.setPlacement(ui::WindowPlacement::CenterScreen);
     box.setModal(true);
-    box.setClientSize({7230, 2520});
-    ui::buildControls(box, box.surface(), kFailureControls);
-    box.get("Text1").setText(outcome.describe());
     box.get("OK").onClick = [&box] { box.unload(); };
     box.show();
 }

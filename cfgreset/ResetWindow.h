@@ -33,4 +33,9 @@ private:
     std::unique_ptr<ui::Form> m_failureBox;
 };
 
+// When the tool cannot tell which settings files to reset: a window that says so and why,
+// shown at once; closing it ends the program. Keep the form while the program runs.
+std::unique_ptr<ui::Form> showRefusal(ui::Application& app, const std::string& reason,
+                                      const std::function<void()>& endProgram);
+
 } // namespace cfgreset

@@ -229,6 +229,14 @@ void Control::setWordWrap(bool wrap)
     changed(Property::Alignment);
 }
 
+void Control::setEndsInEllipsis(bool ellipsis)
+{
+    if (ellipsis == m_endsInEllipsis)
+        return;
+    m_endsInEllipsis = ellipsis;
+    changed(Property::Alignment);
+}
+
 void Control::setMousePointer(MousePointer pointer)
 {
     if (pointer == m_mousePointer)

@@ -121,6 +121,10 @@ public:
     void setAlignment(Alignment alignment);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
+    // A caption of one line too wide for the label ends in "…" instead of being cut at the
+    // label's edges (for labels used as buttons whose captions a person chose).
+    bool endsInEllipsis() const { return m_endsInEllipsis; }
+    void setEndsInEllipsis(bool ellipsis);
     MousePointer mousePointer() const { return m_mousePointer; }
     const Picture& mouseIcon() const { return m_mouseIcon; }
     void setMousePointer(MousePointer pointer);
@@ -238,6 +242,7 @@ private:
     Border m_border = Border::None;
     Alignment m_alignment = Alignment::Left;
     bool m_wordWrap = false;
+    bool m_endsInEllipsis = false;
     MousePointer m_mousePointer = MousePointer::Default;
     Picture m_mouseIcon;
 

@@ -1,6 +1,7 @@
 #include "shell/desktop/LauncherSettingsPage.h"
 
 #include "settings/Settings.h"
+#include "shell/launch/DesktopEntry.h"
 #include "shell/desktop/SettingsLooks.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
@@ -14,6 +15,15 @@ namespace {
 // What browsing offers. On this host "exe" lists the files a person may run (see
 // docs/desktop.md); "all" lists every file, desktop entries included.
 const char* const kBrowseFilter = "exe(*.exe)|*.exe|all(*.*)|*.*|";
+
+// At most `count` characters of a UTF-8 text, never half of one.
+std::string firstCharacters(const std::string& text, int count)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count-- == 0)
+            return text.substr(0, i);
+    return text;
+}
 
 std::string nameBox(int n) { return "Text" + std::to_string(6 + n); }
 std::string pathBox(int n) { return "Text" + std::to_string(12 + n); }
@@ -87,6 +97,16 @@ void LauncherSettingsPage::bindSlot(int n)
     m_screen.control("rtou" + digit).onClick = [this, n] { registerSlot(n); };
 }
 
+void LauncherSettingsPage::fillNameFromEntry(int n)
+{
+    ui::Control& name = m_screen.control(nameBox(n));
+    if (name.text().find_first_not_of(' ') != std::string::npos)
+        return;
+    const std::string entryName = launch::desktopEntryName(m_screen.control(pathBox(n)).text());
+    if (!entryName.empty())
+        name.setText(firstCharacters(entryName, settings::maxSlotTextLength));
+}
+
 void LauncherSettingsPage::browse(int n)
 {
     platform::CommonDialog& dialog = m_screen.commonDialog();
@@ -100,6 +120,7 @@ void LauncherSettingsPage::browse(int n)
 bool LauncherSettingsPage::registerSlot(int n)
 {
     const std::string slot = "soft " + std::to_string(n);
+    fillNameFromEntry(n);
     const settings::SlotRecord record{m_screen.control(nameBox(n)).text(), m_screen.control(pathBox(n)).text()};
     const base::Status written = settings::writeSlot(m_services.programFolder, n, record);
     if (!written) {

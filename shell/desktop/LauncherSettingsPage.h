@@ -18,10 +18,12 @@ public:
     void browse(int n);
     // Writes slot n's file from its two boxes as they stand, then shows the confirmation. A
     // failed write keeps the old file, shows no confirmation and is reported on the screen.
+    // An empty name box for a path that names a desktop entry gets the entry's name first.
     bool registerSlot(int n);
 
 private:
     void bindSlot(int n);
+    void fillNameFromEntry(int n);
 
     Screen& m_screen;
     platform::Services& m_services;

@@ -152,10 +152,13 @@ void Screen::backgroundPressed(const ui::MouseEvent& e)
 
 bool Screen::startProgram(const std::string& commandLine, const std::string& what)
 {
-    const base::Status started = m_services.programs.start(commandLine);
+    const std::string subject = what.empty() ? std::string() : what + ": ";
+    // A program that starts and gives up at once (a browser starter that finds no browser) is
+    // told later, from the event loop, like a program that did not start.
+    const base::Status started = m_services.programs.start(
+        commandLine, [this, subject](const std::string& message) { reportFailure(subject + message); });
     if (!started)
-        reportFailure((what.empty() ? "" : what + ": ") + "could not start " + commandLine + ": "
-                      + started.error().message);
+        reportFailure(subject + started.error().message);
     return started.ok();
 }
 
@@ -165,7 +168,14 @@ void Screen::reportFailure(const std::string& message)
     // Built on first use: most runs never need it.
     if (!m_failureNote)
         m_failureNote = std::make_unique<FailureNote>(*m_form);
-    m_failureNote->show(message);
+    // The note keeps clear of the panels on the screen, the one that failed among them.
+    std::vector<ui::Rect> taken;
+    for (const auto& p : m_panels)
+        if (const ui::Control& c = control(p->spec().name); c.isShowing())
+            taken.push_back(c.rect());
+    if (const ui::Control& menu = control("menuber"); menu.isShowing())
+        taken.push_back(menu.rect());
+    m_failureNote->show(message, taken);
 }
 
 } // namespace desktop

@@ -1,23 +1,14 @@
 #include "shell/launch/DesktopEntry.h"
 
-#include <fstream>
-#include <sstream>
+#include "base/FileByPath.h"
+#include "shell/launch/KeyFile.h"
 
 namespace launch {
 
 namespace {
 
 // Far more than any real entry; a larger file is not one.
-constexpr std::streamsize kMaxEntryBytes = 1 << 20;
-
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
+constexpr std::size_t kMaxEntryBytes = 1 << 20;
 
 // The escapes every string value may hold.
 std::string unescapeValue(const std::string& value)
@@ -63,7 +54,7 @@ base::Result<std::vector<Word>> words(const std::string& exec)
                 w.text += exec[i];
             }
             if (i == exec.size())
-                return base::Error{"its Exec line has no closing quote"};
+                return base::Error{"has an Exec line with no closing quote"};
             ++i;
         } else {
             for (; i < exec.size() && exec[i] != ' ' && exec[i] != '\t'; ++i)
@@ -100,37 +91,28 @@ bool isDesktopEntryFile(const std::string& path)
 
 base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return base::Error{"cannot read the desktop entry \"" + file + "\""};
-    std::string text(static_cast<std::size_t>(kMaxEntryBytes) + 1, '\0');
-    in.read(text.data(), kMaxEntryBytes + 1);
-    if (in.gcount() > kMaxEntryBytes)
-        return base::Error{"\"" + file + "\" is too large to be a desktop entry"};
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    // Never waits on a pipe or reads a device that happens to be named like an entry.
+    const base::Result<std::string> text = base::readRegularFile(file, kMaxEntryBytes);
+    if (!text)
+        return base::Error{"the desktop entry \"" + file + "\" " + text.error().message};
+    return parseDesktopEntry(*text, file);
+}
+
+base::Result<DesktopEntry> parseDesktopEntry(const std::string& text, const std::string& file)
+{
+    // No text file holds one; passed on, it would cut an argument short without a word.
+    if (text.find('\0') != std::string::npos)
+        return base::Error{"\"" + file + "\" is not a valid desktop entry: it holds a NUL byte"};
 
     DesktopEntry entry;
-    bool inGroup = false;
-    bool sawGroup = false;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line = trimmed(line);
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (line[0] == '[') {
-            inGroup = line == "[Desktop Entry]";
-            sawGroup = sawGroup || inGroup;
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (!inGroup || equals == std::string::npos)
-            continue;
-        const std::string key = trimmed(line.substr(0, equals));
-        const std::string value = unescapeValue(trimmed(line.substr(equals + 1)));
+    const bool sawGroup = forEachKey(text, "Desktop Entry", [&entry](const std::string& key, const std::string& raw) {
+        const std::string value = unescapeValue(raw);
         if (key == "Type")
             entry.type = value;
         else if (key == "Name")
             entry.name = value;
+        else if (key == "Name[ja_JP]" || (key == "Name[ja]" && entry.japaneseName.empty()))
+            entry.japaneseName = value;
         else if (key == "Exec")
             entry.exec = value;
         else if (key == "Path")
@@ -147,10 +129,26 @@ base::Result<DesktopEntry> readDesktopEntry(const std::string& file)
             entry.onlyShowIn = splitList(value, ';');
         else if (key == "NotShowIn")
             entry.notShowIn = splitList(value, ';');
-    }
+    });
     if (!sawGroup)
         return base::Error{"\"" + file + "\" is not a desktop entry (it has no [Desktop Entry] group)"};
     return entry;
+}
+
+std::string desktopEntryName(const std::string& text)
+{
+    std::string file = trimmed(text);
+    if (!file.empty() && file[0] == '"')
+        file = file.substr(1, file.find('"', 1) - 1);
+    // A path with spaces in it may be written unquoted: the longest entry-named prefix.
+    while (!isDesktopEntryFile(file) && file.find(' ') != std::string::npos)
+        file.resize(file.rfind(' '));
+    if (!isDesktopEntryFile(file))
+        return {};
+    const base::Result<DesktopEntry> entry = readDesktopEntry(file);
+    if (!entry)
+        return {};
+    return entry->japaneseName.empty() ? entry->name : entry->japaneseName;
 }
 
 base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, const std::string& file,
@@ -158,7 +156,7 @@ base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, cons
 {
     const base::Result<std::vector<Word>> split = words(entry.exec);
     if (!split)
-        return split.error();
+        return base::Error{"\"" + file + "\" " + split.error().message};
     std::vector<std::string> out;
     bool tookFiles = false;
     for (const Word& w : *split) {
@@ -214,24 +212,30 @@ base::Result<HostCommand> desktopEntryCommand(const std::string& file, const Hos
     const base::Result<DesktopEntry> entry = readDesktopEntry(file);
     if (!entry)
         return entry.error();
-    if (!entry->type.empty() && entry->type != "Application")
-        return base::Error{"\"" + file + "\" is a desktop entry of type " + entry->type + ", not a program"};
-    const base::Result<std::vector<std::string>> line = splitExec(*entry, file, extra);
+    return entryCommand(*entry, file, host, extra);
+}
+
+base::Result<HostCommand> entryCommand(const DesktopEntry& entry, const std::string& file,
+                                       const HostEnvironment& host, const std::vector<std::string>& extra)
+{
+    if (!entry.type.empty() && entry.type != "Application")
+        return base::Error{"\"" + file + "\" is a desktop entry of type " + entry.type + ", not a program"};
+    const base::Result<std::vector<std::string>> line = splitExec(entry, file, extra);
     if (!line)
         return line.error();
 
     const std::string& name = line->front();
     const std::string program = name.find('/') == std::string::npos ? host.findProgram(name) : name;
     if (program.empty())
-        return base::Error{"\"" + file + "\" starts " + name + ", which is not installed"};
+        return base::Error{"\"" + file + "\" starts \"" + name + "\", which is not installed"};
     const std::vector<std::string> arguments(line->begin() + 1, line->end());
-    if (!entry->terminal)
-        return HostCommand{program, arguments, entry->path};
+    if (!entry.terminal)
+        return HostCommand{program, arguments, entry.path};
     base::Result<HostCommand> wrapped = inTerminal(host, program, arguments);
     if (!wrapped)
         return wrapped.error();
     HostCommand command = std::move(wrapped).value();
-    command.workingDirectory = entry->path;
+    command.workingDirectory = entry.path;
     return command;
 }
 

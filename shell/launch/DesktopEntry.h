@@ -19,6 +19,7 @@ namespace launch {
 struct DesktopEntry {
     std::string type;
     std::string name;
+    std::string japaneseName;  // Name[ja_JP], else Name[ja]; "" when the entry has neither
     std::string exec;
     std::string path;
     std::string icon;
@@ -37,6 +38,13 @@ std::vector<std::string> splitList(const std::string& text, char separator);
 
 // The keys of the file's [Desktop Entry] group; an error when it cannot be read or holds none.
 base::Result<DesktopEntry> readDesktopEntry(const std::string& file);
+// The same from the file's text; `file` names it in errors.
+base::Result<DesktopEntry> parseDesktopEntry(const std::string& text, const std::string& file);
+
+// The name a person knows the entry in `text` (a launcher slot's path) by: its Japanese name,
+// else its name; "" when the text names no desktop entry that can be read. The text may be
+// quoted and carry arguments after the file.
+std::string desktopEntryName(const std::string& text);
 
 // Splits an Exec value into the program and its arguments, field codes replaced.
 base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, const std::string& file,
@@ -46,5 +54,8 @@ base::Result<std::vector<std::string>> splitExec(const DesktopEntry& entry, cons
 // arguments, the folder and, with Terminal=true, the terminal emulator around it.
 base::Result<HostCommand> desktopEntryCommand(const std::string& file, const HostEnvironment& host,
                                               const std::vector<std::string>& extra = {});
+// The same for an entry already read from `file`.
+base::Result<HostCommand> entryCommand(const DesktopEntry& entry, const std::string& file,
+                                       const HostEnvironment& host, const std::vector<std::string>& extra = {});
 
 } // namespace launch

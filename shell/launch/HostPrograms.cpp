@@ -112,8 +112,11 @@ std::vector<std::string> withHome(const std::vector<std::string>& arguments, con
 const std::vector<HostProgram>& hostPrograms()
 {
     static const std::vector<HostProgram> table = {
+        // The person's own choice, then the system's. No "sensible-browser": it is there on
+        // every system, finds no browser where none is installed and only says so on its
+        // standard error.
         {"iexplore.exe", "web browser",
-         {program("x-www-browser"), program("sensible-browser"), program("firefox-esr"), program("firefox"),
+         {defaultFor("x-scheme-handler/http"), program("x-www-browser"), program("firefox-esr"), program("firefox"),
           program("chromium"), program("epiphany-browser"), program("falkon"), program("konqueror")},
          {}},
         {"cdplayer.exe", "audio CD player",

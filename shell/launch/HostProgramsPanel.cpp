@@ -45,16 +45,15 @@ HostProgramsPanel::HostProgramsPanel(desktop::Screen& screen) : m_screen(screen)
 {
     ui::buildControls(screen.form(), screen.control("Picture6"), buttonControls());
     for (const HostButton& b : kButtons) {
-        const std::string path = b.path;
-        m_screen.control(b.name).onClick = [this, path] { startFromButton(path); };
+        m_screen.control(b.name).onClick = [this, &b] { startFromButton(b.path, b.caption); };
     }
 }
 
-void HostProgramsPanel::startFromButton(const std::string& path)
+void HostProgramsPanel::startFromButton(const std::string& path, const std::string& caption)
 {
     m_screen.control("menuber").hide();
     m_screen.control("Picture6").hide();
-    m_screen.startProgram(path);
+    m_screen.startProgram(path, caption);
 }
 
 } // namespace launch

@@ -17,8 +17,9 @@ public:
     explicit HostProgramsPanel(desktop::Screen& screen);
 
     // What a button does: hide the menu and the panel, then start `path`. The window-state
-    // entry keeps its state; a failed start is reported on the screen.
-    void startFromButton(const std::string& path);
+    // entry keeps its state; a failed start is reported on the screen under the button's
+    // caption.
+    void startFromButton(const std::string& path, const std::string& caption);
 
 private:
     desktop::Screen& m_screen;

@@ -34,7 +34,10 @@ LauncherPanel::LauncherPanel(desktop::Screen& screen) : m_screen(screen)
 
 void LauncherPanel::bindSlot(int n)
 {
-    m_screen.control("laun" + std::to_string(n)).onClick = [this, n] { startSlot(n); };
+    ui::Control& button = m_screen.control("laun" + std::to_string(n));
+    button.onClick = [this, n] { startSlot(n); };
+    // The caption is the name the person registered, of any length.
+    button.setEndsInEllipsis(true);
 }
 
 bool LauncherPanel::startSlot(int n)

@@ -2,9 +2,16 @@
 
 #include "shell/launch/DesktopEntry.h"
 #include "shell/launch/HostPrograms.h"
+#include "shell/launch/MimeApps.h"
+
+#include "base/FileByPath.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,12 +39,33 @@ bool hasSeparator(const std::string& path)
     return path.find_first_of("\\/") != std::string::npos;
 }
 
-std::vector<std::string> pathFromEnvironment()
+std::string hostPath(std::string windowsPath)
+{
+    std::replace(windowsPath.begin(), windowsPath.end(), '\\', '/');
+    return windowsPath;
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Why a path that is no program file cannot be started, naming it once.
+std::string whyNoProgram(const std::string& windowsPath)
+{
+    struct stat st {};
+    if (hasDriveLetter(windowsPath) || ::stat(hostPath(windowsPath).c_str(), &st) != 0) {
+        if (hasDriveLetter(windowsPath) || errno == ENOENT || errno == ENOTDIR)
+            return quoted(windowsPath) + " does not exist";
+        return quoted(windowsPath) + " cannot be reached (" + std::strerror(errno) + ")";
+    }
+    if (S_ISREG(st.st_mode))
+        return quoted(windowsPath) + " is not a program (it is not marked as executable)";
+    return quoted(windowsPath) + " is " + base::fileKind(st.st_mode) + ", not a program";
+}
+
+std::vector<std::string> foldersFromVariable(const char* name)
 {
     std::vector<std::string> folders;
-    const QString path = qEnvironmentVariable("PATH");
-    for (const QString& folder : path.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        folders.push_back(folder.toStdString());
+    for (const QString& f : qEnvironmentVariable(name).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders.push_back(f.toStdString());
     return folders;
 }
 
@@ -49,17 +77,29 @@ std::vector<std::string> applicationFoldersFromEnvironment()
     return folders;
 }
 
+std::vector<std::string> mimeAppsListsFromEnvironment(const std::string& home)
+{
+    launch::MimeAppsFolders folders;
+    folders.configHome = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+    folders.configDirs = foldersFromVariable("XDG_CONFIG_DIRS");
+    folders.dataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
+    folders.dataDirs = foldersFromVariable("XDG_DATA_DIRS");
+    folders.home = home;
+    folders.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    return launch::mimeAppsLists(folders);
+}
+
 } // namespace
 
 CommandLineResolver::CommandLineResolver()
-    : CommandLineResolver(pathFromEnvironment(), QDir::homePath().toStdString())
+    : CommandLineResolver(foldersFromVariable("PATH"), QDir::homePath().toStdString())
 {
 }
 
 CommandLineResolver::CommandLineResolver(std::vector<std::string> searchPath, std::string home)
     : m_searchPath(std::move(searchPath)), m_home(std::move(home)),
       m_desktop(qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString()),
-      m_applications(applicationFoldersFromEnvironment())
+      m_applications(applicationFoldersFromEnvironment()), m_mimeAppsLists(mimeAppsListsFromEnvironment(m_home))
 {
 }
 
@@ -69,9 +109,7 @@ std::string CommandLineResolver::existingFile(const std::string& windowsPath) co
     // in place of the program of that name on PATH.
     if (!hasSeparator(windowsPath) || hasDriveLetter(windowsPath))
         return {};
-    std::string path = windowsPath;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    const QFileInfo info(QString::fromStdString(path));
+    const QFileInfo info(QString::fromStdString(hostPath(windowsPath)));
     return info.isFile() ? info.absoluteFilePath().toStdString() : std::string();
 }
 
@@ -85,6 +123,12 @@ std::string CommandLineResolver::findOnPath(const std::string& name) const
     return QStandardPaths::findExecutable(QString::fromStdString(name), folders).toStdString();
 }
 
+bool CommandLineResolver::exists(const std::string& windowsPath) const
+{
+    struct stat st {};
+    return hasSeparator(windowsPath) && !hasDriveLetter(windowsPath) && ::stat(hostPath(windowsPath).c_str(), &st) == 0;
+}
+
 bool CommandLineResolver::matches(const std::string& windowsPath) const
 {
     return !existingFile(windowsPath).empty() || launch::findHostProgram(windowsPath)
@@ -93,6 +137,9 @@ bool CommandLineResolver::matches(const std::string& windowsPath) const
 
 std::string CommandLineResolver::defaultEntryFor(const std::string& type) const
 {
+    if (std::string chosen = launch::defaultEntryFor(type, m_mimeAppsLists, m_applications); !chosen.empty())
+        return chosen;
+    // Desktops that keep the choice elsewhere answer through xdg-mime.
     const std::string query = findOnPath("xdg-mime");
     if (query.empty())
         return {};
@@ -151,16 +198,26 @@ CommandLineResolver::Split CommandLineResolver::split(const std::string& command
         if (end == std::string::npos)
             break;
     }
-    // Nothing matched: the first word is the program, so that the error names it.
-    const auto space = line.find(' ');
-    return {line.substr(0, space), space == std::string::npos ? std::string() : line.substr(space + 1)};
+    // Nothing matched. The error names the longest prefix that names something (a folder, a
+    // pipe) or else the first word.
+    Split named{line.substr(0, line.find(' ')), {}};
+    for (std::size_t space = line.find(' '); space != std::string::npos; space = line.find(' ', space + 1))
+        if (exists(line.substr(0, space)))
+            named.program = line.substr(0, space);
+    if (exists(line))
+        named.program = line;
+    named.rest = named.program.size() < line.size() ? line.substr(named.program.size() + 1) : std::string();
+    return named;
 }
 
 base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& commandLine) const
 {
+    // Exec would end an argument at it without a word.
+    if (commandLine.find('\0') != std::string::npos)
+        return base::Error{"the command line holds a NUL byte"};
     const Split parts = split(commandLine);
     if (parts.program.empty())
-        return base::Error{"cannot start a program: the command line is empty"};
+        return base::Error{"no program is given (the command line is empty)"};
 
     std::vector<std::string> arguments;
     for (const QString& a : QProcess::splitCommand(QString::fromStdString(parts.rest)))
@@ -168,26 +225,23 @@ base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& co
 
     if (const std::string file = existingFile(parts.program); !file.empty()) {
         if (launch::isDesktopEntryFile(file)) {
-            base::Result<launch::HostCommand> entry = launch::desktopEntryCommand(file, hostEnvironment(), arguments);
-            if (!entry)
-                return base::Error{"cannot start \"" + file + "\": " + entry.error().message};
-            return std::move(entry).value();
+            // Its errors name the entry.
+            return launch::desktopEntryCommand(file, hostEnvironment(), arguments);
         }
         if (!QFileInfo(QString::fromStdString(file)).isExecutable())
-            return base::Error{"cannot start \"" + file + "\": the file is not a program"};
+            return base::Error{whyNoProgram(file)};
         return ResolvedCommand{file, arguments, {}};
     }
     if (const launch::HostProgram* row = launch::findHostProgram(parts.program)) {
-        base::Result<launch::HostCommand> chosen = launch::chooseHostProgram(*row, hostEnvironment(), arguments);
-        if (!chosen)
-            return base::Error{"cannot start \"" + parts.program + "\": " + chosen.error().message};
-        return std::move(chosen).value();
+        // Its errors name the role ("no web browser is installed").
+        return launch::chooseHostProgram(*row, hostEnvironment(), arguments);
     }
     if (!hasSeparator(parts.program)) {
         if (const std::string found = findOnPath(parts.program); !found.empty())
             return ResolvedCommand{found, arguments, {}};
+        return base::Error{"no program " + quoted(parts.program) + " is installed"};
     }
-    return base::Error{"cannot start \"" + parts.program + "\": no such program"};
+    return base::Error{whyNoProgram(parts.program)};
 }
 
 } // namespace platform

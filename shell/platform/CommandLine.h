@@ -38,6 +38,9 @@ public:
     void setCurrentDesktop(std::string desktop) { m_desktop = std::move(desktop); }
     // The folders desktop entries are looked for in (the XDG applications folders by default).
     void setApplicationFolders(std::vector<std::string> folders) { m_applications = std::move(folders); }
+    // The mimeapps.list files that name a person's default programs (launch/MimeApps.h; from
+    // the XDG variables by default).
+    void setMimeAppsLists(std::vector<std::string> lists) { m_mimeAppsLists = std::move(lists); }
 
 private:
     struct Split {
@@ -48,8 +51,11 @@ private:
     // The host file a Windows-style path with a folder in it names, or "" when there is none.
     std::string existingFile(const std::string& windowsPath) const;
     bool matches(const std::string& windowsPath) const;
+    // Whether a path with a folder in it names anything at all (a file, a folder, a pipe).
+    bool exists(const std::string& windowsPath) const;
     std::string findOnPath(const std::string& name) const;
-    // The desktop entry the person chose for a content type, asked of xdg-mime; "" when none.
+    // The desktop entry the person chose for a content type: from the mimeapps.list files, else
+    // asked of xdg-mime; "" when none.
     std::string defaultEntryFor(const std::string& type) const;
     launch::HostEnvironment hostEnvironment() const;
 
@@ -57,6 +63,7 @@ private:
     std::string m_home;
     std::string m_desktop;
     std::vector<std::string> m_applications;
+    std::vector<std::string> m_mimeAppsLists;
 };
 
 } // namespace platform

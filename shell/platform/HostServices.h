@@ -6,6 +6,7 @@
 #include "ui/Look.h"
 #include "ui/Picture.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,11 +47,17 @@ public:
 // Starting programs. The command line is written the Windows way (a program path, maybe
 // quoted, then its arguments); the starter maps the host paths the shell knows onto this
 // host's programs, splits the arguments without a shell and starts the program detached, in
-// a normal window that takes the focus. Returns at once.
+// a normal window that takes the focus. Returns at once. A program that starts and then ends
+// within its first moments with a failure (one that finds nothing to do its job with, or
+// cannot open what it needs) is told to `onEarlyFailure` later, from the event loop, with a
+// message naming the program, how it ended and the first line it wrote to standard error.
 class ProgramStarter {
 public:
+    using EarlyFailure = std::function<void(const std::string& message)>;
+
     virtual ~ProgramStarter() = default;
-    virtual base::Status start(const std::string& commandLine) = 0;
+    virtual base::Status start(const std::string& commandLine, EarlyFailure onEarlyFailure) = 0;
+    base::Status start(const std::string& commandLine) { return start(commandLine, {}); }
 };
 
 // Sound flags as callers pass them.

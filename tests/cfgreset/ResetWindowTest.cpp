@@ -1,4 +1,5 @@
 #include "cfgreset/ResetWindow.h"
+#include "cfgreset/SettingsFolder.h"
 
 #include "tests/support/TempFolder.h"
 #include "ui/Application.h"
@@ -117,6 +118,64 @@ TEST(ResetOutcome, AFolderThatCannotExistFailsOnTheFirstFileAndTouchesNothingEls
     EXPECT_EQ(outcome.failed, settings::SettingsFile::Mes);
     EXPECT_FALSE(outcome.failure.empty());
     EXPECT_EQ(outcome.untouched.size(), 11u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SettingsFolder, TheToolResetsTheFolderThatHoldsItUnlessItIsTheSharedInstallsTool)
+{
+    fakes::TempFolder tmp;
+    const std::string shared = tmp.file("usr-lib-mirel");
+    fs::create_directories(shared + "/sys");
+    writeBytes(shared + "/shared-install", "");
+    writeBytes(shared + "/sys/sys1.misys", "\"no\",\"no path\"\r\n");
+    fs::create_directories(tmp.file("own/sys"));
+    fs::create_directories(tmp.file("copied here"));
+    writeBytes(tmp.file("a file"), "x");
+
+    struct Case {
+        std::string toolFolder;
+        std::string xdgDataHome;
+        std::string folder;  // "" when the tool refuses
+    };
+    const Case cases[] = {
+        {tmp.file("copied here"), tmp.file("data"), tmp.file("copied here")},
+        {tmp.file("own/sys"), tmp.file("data"), tmp.file("own/sys")},
+        // A folder named sys in a folder that is no install at all is still the tool's own.
+        {tmp.file("copied here/sys"), tmp.file("data"), tmp.file("copied here/sys")},
+        {shared + "/sys", tmp.file("data"), tmp.file("data/mirel/sys")},
+        // The person's folder cannot be laid out (a file stands where a folder must be).
+        {shared + "/sys", tmp.file("a file"), ""},
+    };
+    for (const Case& c : cases) {
+        const base::Result<std::string> folder =
+            cfgreset::settingsFolderFor(c.toolFolder, c.xdgDataHome.c_str(), "/nonexistent-home");
+        if (c.folder.empty()) {
+            ASSERT_FALSE(folder.ok()) << c.toolFolder << " gave " << folder.value();
+            EXPECT_NE(folder.error().message.find(tmp.file("a file/mirel")), std::string::npos) << folder.error().message;
+            continue;
+        }
+        ASSERT_TRUE(folder.ok()) << c.toolFolder << ": " << folder.error().message;
+        EXPECT_EQ(folder.value(), c.folder) << c.toolFolder;
+    }
+    EXPECT_EQ(readBytes(tmp.file("data/mirel/sys/sys1.misys")), "\"no\",\"no path\"\r\n") << "laid out first";
+}
+
+TEST(SettingsFolder, ARefusalIsShownInAWindowThatEndsTheTool)
+{
+    ui::VirtualClock clock;
+    ui::Application app{clock};
+    int ends = 0;
+    const std::unique_ptr<ui::Form> box = cfgreset::showRefusal(app, "cannot lay out your program folder /x", [&] { ++ends; });
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->caption(), "設定ファイル初期化");
+    EXPECT_NE(box->get("Text1").text().find("cannot lay out your program folder /x"), std::string::npos);
+    EXPECT_EQ(ends, 0);
+    ASSERT_TRUE(box->get("OK").click());
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(box->isVisible());
 }
 
 } // namespace

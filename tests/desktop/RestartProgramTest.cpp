@@ -22,7 +22,7 @@ class RestartProgramTest : public ::testing::Test, public desktop::ScreenPeers {
 protected:
     fakes::FakeServices fake;
     const std::string folder = fake.programFolder() + "/program folder";
-    platform::DetachedProgramStarter starter;
+    platform::DetachedProgramStarter starter{fake.app.clock()};
     platform::Services services{fake.app,   folder,      fake.dialogs, fake.printer, fake.pictures,
                                 starter,    fake.sound,  fake.power,   fake.names,   fake.cursor,
                                 fake.display, fake.end,     fake.files,

@@ -419,15 +419,15 @@ TEST_F(SettingsPanelTest, ToolLinksStartTheirHostProgramsAndLeaveThePageOpen)
 
 TEST_F(SettingsPanelTest, ToolLinkThatCannotStartSaysSoInOneLineAndChangesNothing)
 {
-    fake.programs.setFailure("no program for regedit.exe on this host");
+    fake.programs.setFailure("no settings database editor is installed (tried dconf-editor)");
     openOtherSettings(ScreenId::One);
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(at(ScreenId::One, "clink7").click());
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "mirel: could not start c:\\windows\\regedit.exe: no program for regedit.exe on this host\n");
+    EXPECT_EQ(err, "mirel: no settings database editor is installed (tried dconf-editor)\n");
     ASSERT_NE(screen(ScreenId::One).failureNote(), nullptr);
     EXPECT_EQ(screen(ScreenId::One).failureNote()->message(),
-              "could not start c:\\windows\\regedit.exe: no program for regedit.exe on this host");
+              "no settings database editor is installed (tried dconf-editor)");
     EXPECT_TRUE(at(ScreenId::One, "sonota").isShowing());
 }
 

@@ -60,13 +60,13 @@ TEST_F(ShutdownPanelTest, RestartingStartsTheRestartProgramThenEndsWithoutASound
 
 TEST_F(ShutdownPanelTest, RestartThatCannotStartKeepsTheShellRunningAndSaysWhy)
 {
-    fake.programs.setFailure("no such file");
+    fake.programs.setFailure("\"" + restartCommand() + "\" does not exist");
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(choice("Label15").click());
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_FALSE(fake.end.ended());
-    EXPECT_EQ(err, "mirel: could not start " + restartCommand() + ": no such file\n");
+    EXPECT_EQ(err, "mirel: \"" + restartCommand() + "\" does not exist\n");
     EXPECT_TRUE(at(ScreenId::One, "Picture2").isShowing());
 }
 

@@ -107,7 +107,7 @@ TEST_F(Taskbar, ExplorerAndScreenSaverEntriesStartTheirProgramsAndHideOrKeepThei
 
 TEST_F(Taskbar, AFailedStartPrintsOneLineAndChangesNothingElse)
 {
-    fake.programs.setFailure("no such program");
+    fake.programs.setFailure("\"/folder/usr/saver.exe\" does not exist");
     one().form().show();
     ASSERT_TRUE(one().control("menubt").click());
     one().control("Picture9").show();
@@ -118,7 +118,7 @@ TEST_F(Taskbar, AFailedStartPrintsOneLineAndChangesNothingElse)
 
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_NE(err.find("saver.exe"), std::string::npos);
-    EXPECT_NE(err.find("no such program"), std::string::npos);
+    EXPECT_NE(err.find("does not exist"), std::string::npos);
     EXPECT_TRUE(one().control("Picture9").isVisible());
     EXPECT_TRUE(one().control("menuber").isVisible());
     EXPECT_TRUE(one().form().isVisible());

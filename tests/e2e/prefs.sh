@@ -31,10 +31,11 @@ done
   e2e_fail "the message file holds: $(od -An -c "$folder/sys/mes.misys")"
 
 # A folder in the message file's place: "起動する" cannot write, and a note says so on the
-# screen. Its grey title (from 4200, 4680 in twips) lies over the white settings page.
+# screen. It keeps the settings page's buttons clear: its grey title lies at the top left
+# corner (from 120, 120 in twips), over the white screen.
 mv "$folder/sys/mes.misys" "$E2E_WORK/mes.misys"
 mkdir "$folder/sys/mes.misys"
-spot="$(e2e_px 4800) $(e2e_px 4860)"
+spot="$(e2e_px 720) $(e2e_px 300)"
 before=$(e2e_pixel prefs-before-note $spot)
 e2e_click $(e2e_centre 11040 4800 1215 255)   # kido
 e2e_wait_line "$out" "the messenger start-up choice was not saved: cannot write $folder/sys/mes.misys"
@@ -46,7 +47,7 @@ done
 read -r r g b <<<"$note"
 ((r >= 200 && r < 240 && g >= 200 && g < 240 && b >= 200 && b < 240)) ||
   e2e_fail "no failure note on the screen: $note where it was $before (see prefs-failure-note.png)"
-e2e_click $(e2e_centre 7080 6345 1215 375)    # the note's "OK"
+e2e_click $(e2e_centre 3000 1785 1215 375)    # the note's "OK"
 for _ in $(seq 100); do
   [[ "$(e2e_pixel prefs-note-closed $spot)" == "$before" ]] && break
   sleep 0.1

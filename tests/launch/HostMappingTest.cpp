@@ -4,6 +4,7 @@
 #include "shell/platform/DetachedProgramStarter.h"
 #include "shell/platform/QtDialogService.h"
 #include "tests/support/TempFolder.h"
+#include "ui/qt/QtClock.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,12 @@ protected:
         platform::CommandLineResolver r({bin()}, kHome);
         r.setCurrentDesktop(desktop);
         r.setApplicationFolders({file("applications")});
+        r.setMimeAppsLists({file("config/mimeapps.list"), file("applications/defaults.list")});
         return r;
     }
 
     fakes::TempFolder m_tmp;
+    ui::qt::QtClock clock;
 };
 
 TEST_F(HostMappingTest, EachFixedPathStartsItsFirstAvailableCandidate)
@@ -138,7 +141,7 @@ TEST_F(HostMappingTest, NothingAvailableNamesWhatWasLookedFor)
     };
     // Programs that are no candidate of any row, and a terminal without the program it would run.
     installOnly({"unrelated", "x-terminal-emulator"});
-    platform::DetachedProgramStarter starter(resolver("GNOME"));
+    platform::DetachedProgramStarter starter(clock, resolver("GNOME"));
     for (const Case& c : cases) {
         const base::Status started = starter.start(c.path);
         ASSERT_FALSE(started.ok()) << c.path;
@@ -188,7 +191,7 @@ TEST_F(HostMappingTest, DesktopEntryStartsItsExecLine)
 
     const std::pair<std::string, std::string> failures[] = {
         {file("apps/link.desktop"), "of type Link, not a program"},
-        {file("apps/missing.desktop"), "notinstalled, which is not installed"},
+        {file("apps/missing.desktop"), "starts \"notinstalled\", which is not installed"},
     };
     for (const auto& [commandLine, part] : failures) {
         const auto resolved = resolver().resolve(commandLine);
@@ -197,7 +200,7 @@ TEST_F(HostMappingTest, DesktopEntryStartsItsExecLine)
     }
 
     // Started for real: the entry's folder and arguments reach the program.
-    platform::DetachedProgramStarter starter(resolver());
+    platform::DetachedProgramStarter starter(clock, resolver());
     const base::Status started = starter.start(file("apps/plain.desktop"));
     ASSERT_TRUE(started.ok()) << started.error().message;
     EXPECT_EQ(readWhenThere(file("prog.ran")), file("work dir") + "\n--flag\n");
@@ -209,7 +212,7 @@ TEST_F(HostMappingTest, DefaultApplicationForATypeComesFromXdgMime)
     writeFile(bin("xdg-mime"), "#!/bin/sh\n[ \"$1 $2 $3\" = 'query default x-content/audio-cdda' ] && echo my-cd.desktop\n", true);
     writeFile(file("applications/my-cd.desktop"), "[Desktop Entry]\nExec=cdtool --play %U\n", false);
 
-    platform::DetachedProgramStarter starter(resolver());
+    platform::DetachedProgramStarter starter(clock, resolver());
     const base::Status started = starter.start(R"(c:\windows\cdplayer.exe)");
     ASSERT_TRUE(started.ok()) << started.error().message;
     EXPECT_EQ(readWhenThere(file("cdtool.ran")), fs::current_path().string() + "\n--play\n");
@@ -219,6 +222,47 @@ TEST_F(HostMappingTest, DefaultApplicationForATypeComesFromXdgMime)
     const auto resolved = resolver().resolve(R"(c:\windows\cdplayer.exe)");
     ASSERT_TRUE(resolved.ok()) << resolved.error().message;
     EXPECT_EQ(resolved->program, bin("vlc"));
+}
+
+// The web browser is the person's own choice for web addresses, then the system's; a starter
+// that only looks for one and may find none ("sensible-browser") is never taken for a browser.
+TEST_F(HostMappingTest, WebBrowserIsThePersonsDefaultThenTheSystemsAlternative)
+{
+    const std::string ie = R"(c:\Program Files\Internet Explorer\Iexplore.exe)";
+    writeFile(file("applications/my-browser.desktop"), "[Desktop Entry]\nExec=mybrowser --new %u\n", false);
+    writeFile(file("applications/gone.desktop"), "[Desktop Entry]\nExec=notinstalled %u\n", false);
+    struct Case {
+        std::string mimeapps;  // the person's mimeapps.list; "" for none
+        std::vector<std::string> installed;
+        std::string program;   // "" when nothing is found
+    };
+    const Case cases[] = {
+        {"[Default Applications]\nx-scheme-handler/http=my-browser.desktop;\n", {"mybrowser", "x-www-browser"}, "mybrowser"},
+        // The first installed entry of the list; one whose program is missing is passed over.
+        {"[Default Applications]\nx-scheme-handler/http=missing.desktop;my-browser.desktop\n", {"mybrowser"}, "mybrowser"},
+        {"[Default Applications]\nx-scheme-handler/http=gone.desktop\n", {"x-www-browser"}, "x-www-browser"},
+        {"[Added Associations]\nx-scheme-handler/http=my-browser.desktop\n", {"mybrowser", "x-www-browser"}, "x-www-browser"},
+        {"", {"x-www-browser", "firefox-esr"}, "x-www-browser"},
+        {"", {"sensible-browser", "chromium"}, "chromium"},
+        {"", {"sensible-browser", "xdg-open"}, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(file("config/mimeapps.list"));
+        if (!c.mimeapps.empty())
+            writeFile(file("config/mimeapps.list"), c.mimeapps, false);
+        installOnly(c.installed);
+        const auto resolved = resolver().resolve(ie);
+        if (c.program.empty()) {
+            ASSERT_FALSE(resolved.ok()) << c.mimeapps << " gave " << resolved->program;
+            EXPECT_NE(resolved.error().message.find("no web browser is installed (tried the default application for "
+                                                    "x-scheme-handler/http, x-www-browser"),
+                      std::string::npos)
+                << resolved.error().message;
+            continue;
+        }
+        ASSERT_TRUE(resolved.ok()) << c.mimeapps << ": " << resolved.error().message;
+        EXPECT_EQ(resolved->program, bin(c.program)) << c.mimeapps;
+    }
 }
 
 // Browsing a slot with the "exe" filter lists what a person could pick to run on this host.

@@ -97,8 +97,7 @@ TEST_F(HostProgramsPanelTest, ButtonsAreStackedInTheirOrderAndAFailureIsReported
     ::testing::internal::CaptureStderr();
     at(ScreenId::One, "mspat").click();
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("\\windows\\pbrush.exe"), std::string::npos) << said;
-    EXPECT_NE(said.find("tried kolourpaint, drawing"), std::string::npos) << said;
+    EXPECT_EQ(said, "mirel: MS paint: no paint program is installed (tried kolourpaint, drawing)\n");
     ASSERT_NE(one().failureNote(), nullptr);
     EXPECT_TRUE(one().failureNote()->isShowing());
     EXPECT_NE(one().failureNote()->message().find("tried kolourpaint, drawing"), std::string::npos);

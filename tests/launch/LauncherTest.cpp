@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace desktop::testing {
 namespace {
 
@@ -80,16 +82,34 @@ TEST_F(LauncherTest, FailedStartKeepsThePanelOpenAndSaysWhy)
 
     // A program that is not there: the starter's reason, with the slot and the path.
     at(ScreenId::One, "pat4").setText("/gone/away.exe");
-    fake.programs.setFailure("no such program");
+    fake.programs.setFailure("\"/gone/away.exe\" does not exist");
     ::testing::internal::CaptureStderr();
     at(ScreenId::One, "laun4").click();
     said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("soft 4"), std::string::npos) << said;
-    EXPECT_NE(said.find("/gone/away.exe"), std::string::npos) << said;
-    EXPECT_NE(said.find("no such program"), std::string::npos) << said;
+    EXPECT_EQ(said, "mirel: soft 4: \"/gone/away.exe\" does not exist\n");
     EXPECT_NE(one().failureNote()->message().find("/gone/away.exe"), std::string::npos);
     EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
     EXPECT_TRUE(at(ScreenId::One, "chk4").isEnabled());
+}
+
+// A program that starts and gives up at once is told like one that did not start, on the
+// screen it was started from, with the slot named once at the front.
+TEST_F(LauncherTest, AProgramThatEndsAtOnceIsReportedOnItsScreen)
+{
+    for (ScreenId id : kBothScreens) {
+        at(id, "pat3").setText("/usr/bin/gives-up");
+        openLauncher(id);
+        ASSERT_TRUE(at(id, "laun3").click());
+        EXPECT_FALSE(at(id, "Picture5").isVisible()) << "it did start";
+        EXPECT_EQ(screen(id).failureNote(), nullptr);
+    }
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(fake.programs.endEarly(1, "\"/usr/bin/gives-up\" ended at once with exit status 1: no display"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "mirel: soft 3: \"/usr/bin/gives-up\" ended at once with exit status 1: no display\n");
+    ASSERT_NE(two().failureNote(), nullptr);
+    EXPECT_TRUE(two().failureNote()->isShowing());
+    EXPECT_EQ(one().failureNote(), nullptr) << "only the screen it came from tells it";
 }
 
 TEST_F(LauncherTest, PanelCaptionsAndFrame)
@@ -138,6 +158,46 @@ TEST_F(LauncherTest, RegisterWritesTheBoxesAndConfirms)
 
         ASSERT_TRUE(at(id, "rok").click());
         EXPECT_FALSE(at(id, "kka").isVisible());
+    }
+}
+
+// Registering a desktop entry with an empty name box names the slot after the entry, in
+// Japanese where the entry has a Japanese name; a name the person typed is kept.
+TEST_F(LauncherTest, RegisteringADesktopEntryFillsAnEmptyNameBoxWithItsName)
+{
+    const std::string d = fake.programFolder();
+    writeBytes(d + "/both.desktop", "[Desktop Entry]\nName=Text Editor\nName[de]=Texteditor\nName[ja]=テキストエディタ\nExec=ed\n");
+    writeBytes(d + "/region.desktop", "[Desktop Entry]\nName=Web\nName[ja_JP]=ウェブ\nName[ja]=web\nExec=w\n");
+    writeBytes(d + "/plain.desktop", "[Desktop Entry]\nName=Calculator\nExec=calc\n");
+    writeBytes(d + "/my app.desktop", "[Desktop Entry]\nName=My App\nExec=app\n");
+    writeBytes(d + "/other group.desktop", "[Desktop Action x]\nName=Not This\n");
+    ASSERT_EQ(::mkfifo((d + "/pipe.desktop").c_str(), 0644), 0);
+    struct Case {
+        std::string name;  // typed into the name box
+        std::string path;
+        std::string registered;
+    };
+    const Case cases[] = {
+        {"", d + "/both.desktop", "テキストエディタ"},
+        {"", d + "/region.desktop", "ウェブ"},
+        {"", d + "/plain.desktop", "Calculator"},
+        {"  ", d + "/plain.desktop", "Calculator"},
+        {"", "\"" + d + "/my app.desktop\" %u", "My App"},
+        {"", d + "/my app.desktop --new", "My App"},
+        {"mine", d + "/both.desktop", "mine"},
+        {"", d + "/other group.desktop", ""},
+        {"", d + "/pipe.desktop", ""},
+        {"", d + "/missing.desktop", ""},
+        {"", "/usr/bin/prog", ""},
+    };
+    openLauncherSettings(ScreenId::One);
+    for (const Case& c : cases) {
+        at(ScreenId::One, "Text9").setText(c.name);
+        at(ScreenId::One, "Text15").setText(c.path);
+        ASSERT_TRUE(at(ScreenId::One, "rtou3").click()) << c.path;
+        EXPECT_EQ(settings::readSlot(fake.programFolder(), 3).name, c.registered) << c.path;
+        EXPECT_EQ(at(ScreenId::One, "Text9").text(), c.registered.empty() ? c.name : c.registered) << c.path;
+        EXPECT_EQ(settings::readSlot(fake.programFolder(), 3).path, c.path);
     }
 }
 

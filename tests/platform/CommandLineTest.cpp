@@ -3,6 +3,7 @@
 #include "shell/platform/CommandLine.h"
 #include "shell/platform/DetachedProgramStarter.h"
 #include "tests/support/TempFolder.h"
+#include "ui/qt/QtClock.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ protected:
     platform::CommandLineResolver resolver() const { return {{dir("bin")}, "/home/someone"}; }
 
     fakes::TempFolder m_tmp;
+    ui::qt::QtClock clock;
 };
 
 TEST_F(CommandLineTest, ResolvesProgramAndArguments)
@@ -98,10 +100,11 @@ TEST_F(CommandLineTest, FailuresNameWhatWasMissing)
     const Case cases[] = {
         {"", "empty"},
         {"   ", "empty"},
-        {t + "/missing.exe arg", t + "/missing.exe\": no such program"},
+        {t + "/missing.exe arg", t + "/missing.exe\" does not exist"},
         {"c:\\mirel\\usr\\saver.exe", "c:\\mirel\\usr\\saver.exe"},
         {t + "/notes.txt", "not a program"},
-        {"nosuchtool", "nosuchtool"},
+        {"nosuchtool", "no program \"nosuchtool\" is installed"},
+        {std::string("tool a\0b", 8), "the command line holds a NUL byte"},
     };
     for (const Case& c : cases) {
         const auto resolved = resolver().resolve(c.commandLine);
@@ -162,7 +165,7 @@ TEST_F(CommandLineTest, StartsARealProgramDetached)
               "#!/bin/sh\nprintf '%s|%s|%s' \"$1\" \"$2\" \"$MIREL_SHELL_PID\" > \"" + marker
                   + ".tmp\" && mv \"" + marker + ".tmp\" \"" + marker + "\"\n",
               true);
-    platform::DetachedProgramStarter starter(resolver());
+    platform::DetachedProgramStarter starter(clock, resolver());
 
     const base::Status started = starter.start(dir("my dir/write marker") + " one \"two words\"");
     ASSERT_TRUE(started.ok()) << started.error().message;
@@ -171,7 +174,7 @@ TEST_F(CommandLineTest, StartsARealProgramDetached)
 
 TEST_F(CommandLineTest, MissingProgramIsAnErrorValue)
 {
-    platform::DetachedProgramStarter starter(resolver());
+    platform::DetachedProgramStarter starter(clock, resolver());
     const base::Status missing = starter.start(dir("gone/program.exe"));
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().message.find("gone/program.exe"), std::string::npos);

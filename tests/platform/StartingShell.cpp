@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     for (char** variable = environ; *variable; ++variable)
         std::printf("%s\n", *variable);
     std::fflush(stdout);
-    platform::DetachedProgramStarter starter;
+    platform::DetachedProgramStarter starter(runtime.clock());
     const base::Status started = starter.start(commandLine);
     if (!started.ok()) {
         std::fprintf(stderr, "starting_shell: %s\n", started.error().message.c_str());

@@ -21,7 +21,7 @@ namespace fakes {
 
 struct DisplayedServices {
     DisplayedServices(ui::qt::Runtime& runtime, platform::PictureService& pictures)
-        : webViews{runtime.clock()},
+        : programs{runtime.clock()}, webViews{runtime.clock()},
           services{runtime.application(), folder.path(), dialogs, printer, pictures, programs,
                    sound, power, names, cursor, display, end, files, webViews}
     {

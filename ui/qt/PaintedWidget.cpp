@@ -27,6 +27,15 @@ int alignmentFlags(const ui::Control& c)
 
 } // namespace
 
+QString labelText(const ui::Control& control, const QFontMetrics& metrics, int width)
+{
+    QString text = QString::fromStdString(control.caption());
+    text.remove(QLatin1Char('\r'));
+    if (control.endsInEllipsis() && !control.wordWrap() && !text.contains(QLatin1Char('\n')))
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return text;
+}
+
 PaintedWidget::PaintedWidget(const ui::Control& control, QWidget* parent)
     : QWidget(parent), m_control(&control)
 {
@@ -64,10 +73,9 @@ void PaintedWidget::paintLabel(QPainter& p) const
         p.fillRect(rect(), toQColor(m_control->backColor()));
     p.setFont(toQFont(m_control->font()));
     p.setPen(toQColor(m_control->isEnabled() ? m_control->foreColor() : ui::colors::disabledText));
-    QString text = QString::fromStdString(m_control->caption());
-    text.remove(QLatin1Char('\r'));
     const int inset = m_control->border() == ui::Border::Single ? 1 : 0;
-    p.drawText(rect().adjusted(inset, inset, -inset, -inset), alignmentFlags(*m_control), text);
+    const QRect box = rect().adjusted(inset, inset, -inset, -inset);
+    p.drawText(box, alignmentFlags(*m_control), labelText(*m_control, p.fontMetrics(), box.width()));
     paintBorder(p);
 }
 

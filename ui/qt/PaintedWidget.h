@@ -3,6 +3,8 @@
 // input reaches the control through its ControlView.
 #pragma once
 
+#include <QFontMetrics>
+#include <QString>
 #include <QWidget>
 
 namespace ui {
@@ -10,6 +12,10 @@ class Control;
 }
 
 namespace ui::qt {
+
+// The text a label draws in `width` pixels: its caption, ended in "…" where it does not fit
+// and the label asks for that.
+QString labelText(const ui::Control& control, const QFontMetrics& metrics, int width);
 
 class PaintedWidget final : public QWidget {
 public:

@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/VirtualClock.h"
+#include "ui/qt/PaintedWidget.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/Renderer.h"
 
@@ -790,6 +791,49 @@ TEST_F(RendererTest, ReturnPressesTheFocusedButton)
     };
     QTest::keyClick(widget(button), Qt::Key_Return);
     EXPECT_EQ(clicks, 3);
+}
+
+} // namespace
+
+namespace {
+
+// A caption too wide for its label ends in "…" where the label asks for that (the launcher's
+// buttons); every other label keeps its caption whole, to be cut at its edges as before.
+TEST(LabelText, ALongCaptionEndsInAnEllipsisOnlyWhereTheLabelAsksForIt)
+{
+    ui::VirtualClock clock;
+    ui::Application app{clock};
+    ui::Form form{app, "main"};
+    ui::Control& label = form.add(ControlKind::Label, "laun1");
+    const QFontMetrics metrics{QFont()};
+    const QString longCaption = QStringLiteral("A program with a name far too long for its button");
+    struct Case {
+        bool ellipsis;
+        bool wrap;
+        QString caption;
+        bool elided;
+    };
+    const Case cases[] = {
+        {true, false, longCaption, true},
+        {true, false, QStringLiteral("calc"), false},
+        {false, false, longCaption, false},
+        {true, true, longCaption, false},
+        {true, false, QStringLiteral("two\r\nlines, each of them long enough to be cut"), false},
+    };
+    for (const Case& c : cases) {
+        label.setCaption(c.caption.toStdString());
+        label.setEndsInEllipsis(c.ellipsis);
+        label.setWordWrap(c.wrap);
+        const QString drawn = ui::qt::labelText(label, metrics, 120);
+        SCOPED_TRACE(drawn.toStdString());
+        if (!c.elided) {
+            EXPECT_EQ(drawn, QString(c.caption).remove(QLatin1Char('\r')));
+            continue;
+        }
+        EXPECT_TRUE(drawn.endsWith(QChar(0x2026)));
+        EXPECT_TRUE(c.caption.startsWith(drawn.chopped(1)));
+        EXPECT_LE(metrics.horizontalAdvance(drawn), 120);
+    }
 }
 
 } // namespace
