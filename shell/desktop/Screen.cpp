@@ -20,6 +20,7 @@
 #include "shell/launch/LauncherPanel.h"
 #include "ui/ControlTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -35,6 +36,28 @@ const char* const kSaverSuffix = "\\usr\\saver.exe";
 // The product logo just above the taskbar's left end; the other-settings page shows it.
 const ui::ControlSpec kLogo =
     ui::image("logo", {120, 9840, 3090, 495}).picture("logo", 290, 94).stretched().hidden();
+
+// Where a shown panel lies, for the failure note to keep clear of, in the screen's twips: the
+// whole panel, but the page of a web view in it, which a note may lie over for a while (the
+// browser fills nearly the whole screen, and its address box and buttons are what the person
+// needs next).
+void addPanelPlaces(const ui::Control& panel, std::vector<ui::Rect>& places)
+{
+    const auto& children = panel.children();
+    const bool holdsView = std::any_of(children.begin(), children.end(), [](const auto& child) {
+        return child->isVisible() && child->kind() == ui::ControlKind::WebView;
+    });
+    if (!holdsView) {
+        places.push_back(panel.rect());
+        return;
+    }
+    for (const auto& child : children) {
+        if (!child->isVisible() || child->kind() == ui::ControlKind::WebView)
+            continue;
+        const ui::Rect r = child->rect();
+        places.push_back({panel.left() + r.left, panel.top() + r.top, r.width, r.height});
+    }
+}
 
 } // namespace
 
@@ -172,7 +195,7 @@ void Screen::reportFailure(const std::string& message)
     std::vector<ui::Rect> taken;
     for (const auto& p : m_panels)
         if (const ui::Control& c = control(p->spec().name); c.isShowing())
-            taken.push_back(c.rect());
+            addPanelPlaces(c, taken);
     if (const ui::Control& menu = control("menuber"); menu.isShowing())
         taken.push_back(menu.rect());
     m_failureNote->show(message, taken);

@@ -42,6 +42,7 @@ TEST_F(FailureNoteTest, TheNoteCoversNoControlOfThePanelsOnTheScreen)
         {{}, ""},
         {{"Picture2"}, "Picture2"},             // the shutdown panel, "Reboot Mirel" in its middle
         {{"Picture5"}, "Picture5"},             // the launcher
+        {{"Picture8"}, ""},                     // the browser: over its page, clear of its address box and buttons
         {{"Picture8", "Picture5"}, "Picture5"}, // the browser fills the screen; the launcher lies on it
         {{"Picture7"}, "Picture7"},             // the settings panel, too large to keep clear of whole
         {{"Picture13"}, "Picture13"},           // the sound tester

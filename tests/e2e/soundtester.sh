@@ -46,11 +46,12 @@ sleep 0.5
 e2e_click "${play[@]}"
 wait $recorder
 
-# The failure note: its grey title's left end in the middle of the screen, then its "OK".
+# The failure note: its grey title's left end at the top left corner, clear of the sound tester
+# in the middle of the screen, then its "OK".
 told() { # SHOT MESSAGE
-  e2e_wait_pixel "$1" $(e2e_px $((4200 + 150))) $(e2e_px $((4680 + 150))) 224,224,224
+  e2e_wait_pixel "$1" $(e2e_px $((120 + 150))) $(e2e_px $((120 + 150))) 224,224,224
   grep -qF -- "$2" "$E2E_WORK/stderr.log" || e2e_fail "no '$2' on standard error: $(cat "$E2E_WORK/stderr.log")"
-  e2e_click $(e2e_centre $((4200 + 2880)) $((4680 + 1665)) 1215 375)
+  e2e_click $(e2e_centre $((120 + 2880)) $((120 + 1665)) 1215 375)
 }
 told soundtester-missing "Cannot play \"$E2E_WORK/no such sound.wav\": No such file or directory."
 
