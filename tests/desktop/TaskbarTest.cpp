@@ -67,6 +67,53 @@ TEST_F(Taskbar, MenuShowsTheMenuPanelAndASecondClickLeavesItOpen)
     }
 }
 
+// What a screen asks its renderer to uncover, by control name.
+struct UncoverRecorder : ui::FormObserver {
+    std::vector<std::string> asked;
+    void uncoverRequested(ui::Control& control) override { asked.push_back(control.name()); }
+};
+
+TEST_F(Taskbar, WhatItOpensIsUncoveredOnTheScreenThatShowsIt)
+{
+    struct Case {
+        ScreenId screen;
+        const char* click;
+        ScreenId shows;
+        std::vector<std::string> uncovered;
+    };
+    const std::vector<Case> cases = {
+        {ScreenId::One, "menubt", ScreenId::One, {"menuber"}},
+        {ScreenId::Two, "menubt", ScreenId::Two, {"menuber"}},
+        {ScreenId::One, "glink1", ScreenId::One, {"Picture4"}},
+        {ScreenId::One, "glink2", ScreenId::One, {"Picture8"}},
+        {ScreenId::Two, "glink3", ScreenId::Two, {"Picture10"}},
+        {ScreenId::One, "glink4", ScreenId::One, {"Picture12"}},
+        {ScreenId::One, "glink5", ScreenId::One, {"Picture13"}},
+        {ScreenId::One, "scr2", ScreenId::Two, {"main2"}},
+        {ScreenId::Two, "scr1", ScreenId::One, {"main"}},
+        // Nothing new shows: the fold, the clock, the box of the screen that shows.
+        {ScreenId::One, "smalmber", ScreenId::One, {}},
+        {ScreenId::One, "Label1", ScreenId::One, {}},
+        {ScreenId::One, "scr1", ScreenId::One, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(screenName(c.screen)) + " " + c.click);
+        one().form().show();
+        if (c.screen == ScreenId::Two)
+            two().form().show();
+        else
+            two().form().hide();
+        UncoverRecorder one_, two_;
+        one().form().addObserver(&one_);
+        two().form().addObserver(&two_);
+        at(c.screen, c.click).click();
+        one().form().removeObserver(&one_);
+        two().form().removeObserver(&two_);
+        EXPECT_EQ((c.shows == ScreenId::One ? one_ : two_).asked, c.uncovered);
+        EXPECT_EQ((c.shows == ScreenId::One ? two_ : one_).asked, std::vector<std::string>{});
+    }
+}
+
 TEST_F(Taskbar, TheShowingScreensSwitchBoxIsGrey)
 {
     const ui::Color grey = ui::Color::rgb(0xE0E0E0);

@@ -82,6 +82,25 @@ placed() {
     /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 strut() { xprop -id "$1" _NET_WM_STRUT_PARTIAL | sed 's/.*= //; s/,//g'; }
+mapped() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
+expect_mapped() { # WINDOW IsViewable|IsUnMapped WHAT [PLACE]: it shows, at PLACE, or not (5 s at most)
+  for _ in $(seq 50); do
+    [[ "$(mapped "$1")" == "$2" && ( -z "${4:-}" || "$(placed "$1")" == "$4" ) ]] && return 0
+    sleep 0.1
+  done
+  e2e_screenshot "session-not-$2"
+  e2e_fail "$3 ($(mapped "$1") at $(placed "$1"); $(xprop -id "$1" WM_STATE _NET_WM_STATE | tr '\n' ' '))"
+}
+expect_desktop_shown() { # 1 or 0, WHAT: the window manager shows the desktop or not (5 s at most)
+  local shown
+  for _ in $(seq 50); do
+    shown=$(xprop -root _NET_SHOWING_DESKTOP | sed 's/.*= //')
+    [[ "$shown" == "$1" ]] && return 0
+    sleep 0.1
+  done
+  e2e_screenshot "session-showing-desktop-$1"
+  e2e_fail "$2: _NET_SHOWING_DESKTOP is $shown, not $1"
+}
 
 # Autostart entries: the person's own, one the person switched off that the system has too, and
 # one for another desktop only.
@@ -98,6 +117,12 @@ xclock -geometry 100x100+910+10
 echo $? >"$1/autostart.closed"
 SCRIPT
 chmod +x "$E2E_WORK/autostarted"
+# The file manager "Explorer" starts: a stand-in that notes its arguments and opens a window that
+# takes the focus.
+mkdir -p "$E2E_WORK/bin"
+printf '#!/bin/sh\necho "$@" >>"%s/explorer.args"\necho $$ >"%s/explorer.pid"\nexec xcalc -title explorer\n' \
+  "$E2E_WORK" "$E2E_WORK" >"$E2E_WORK/bin/xdg-open"
+chmod +x "$E2E_WORK/bin/xdg-open"
 printf '[Desktop Entry]\nType=Application\nName=Counted\nExec=%s %s\n' "$E2E_WORK/autostarted" "$E2E_WORK" \
   >"$config/autostart/counted.desktop"
 printf '[Desktop Entry]\nType=Application\nName=Off\nExec=true\nHidden=true\n' >"$config/autostart/switched-off.desktop"
@@ -108,7 +133,7 @@ printf '[Desktop Entry]\nType=Application\nName=Else\nOnlyShowIn=GNOME;\nExec=to
 # --- a display of 1024 × 768 with a window manager ----------------------------------------
 e2e_start_xvfb 1024x768x16
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u XDG_SESSION_DESKTOP \
-  XDG_CONFIG_HOME="$config" XDG_CONFIG_DIRS="$xdg" MIREL_WINDOW_MANAGER=openbox \
+  XDG_CONFIG_HOME="$config" XDG_CONFIG_DIRS="$xdg" MIREL_WINDOW_MANAGER=openbox PATH="$E2E_WORK/bin:$PATH" \
   "$start" --session --folder "$folder" >"$log" 2>&1 &
 session=$!
 e2e_track $session
@@ -167,6 +192,10 @@ e2e_track $clock_pid
 clock=$(e2e_wait_window clock 20)
 sleep 0.5
 expect_above "$clock" "$screen" "a clock" clock
+# "Menu" with the clock far from the menu panel leaves the clock where it is.
+e2e_click $(e2e_centre 13080 10800 2175 375)
+sleep 0.5
+expect_desktop_shown 0 "Menu beside a clock that leaves the menu panel free"
 e2e_click 100 100
 sleep 0.5
 expect_above "$clock" "$screen" "a clock, after a click on Mirel," clock-after-click
@@ -204,6 +233,32 @@ sleep 0.5
 read -r x y width height <<<"$(placed "$maximised")"
 ((y + height <= 696 && height > 600)) || { e2e_screenshot session-maximised; e2e_fail "the maximised clock covers the taskbar: ${width}x$height at $x,$y"; }
 e2e_screenshot session-maximised
+place="$x $y $width $height"
+
+# "Menu" under the maximised clock shows the desktop (the window manager puts the clock away) so
+# the menu panel shows, and its first entry takes clicks: it starts the file manager (a stand-in
+# that opens a window taking the focus), whose window ends the desktop's showing; openbox shows
+# that window alone and leaves the clock minimised. The clock comes back when the person
+# activates it, also after a second "Menu" put it away behind the desktop again.
+e2e_click $(e2e_centre 13080 10800 2175 375)
+expect_desktop_shown 1 "Menu over the maximised clock"
+expect_mapped "$maximised" IsUnMapped "the maximised clock still shows over the desktop"
+e2e_wait_pixel session-menu-over-program 884 600 224,224,224
+e2e_click $(e2e_centre 13320 7560 1935 375)
+e2e_wait_line "$E2E_WORK/explorer.args" "^$HOME\$"
+e2e_wait_window explorer 20 >/dev/null
+expect_desktop_shown 0 "a program started from the menu"
+xdotool windowactivate "$maximised"
+expect_mapped "$maximised" IsViewable "the maximised clock did not come back when activated after a program started" "$place"
+kill "$(cat "$E2E_WORK/explorer.pid")"
+e2e_click $(e2e_centre 13080 10800 2175 375)
+expect_desktop_shown 1 "Menu over the maximised clock, again"
+expect_mapped "$maximised" IsUnMapped "the maximised clock still shows over the desktop the second time"
+xdotool windowactivate "$maximised"
+expect_desktop_shown 0 "the clock activated"
+expect_mapped "$maximised" IsViewable "the maximised clock did not come back when activated" "$place"
+echo "session: Menu over a maximised program shows the desktop; the program comes back"
+
 e2e_click $(e2e_centre 120 10440 375 1095)
 sleep 0.5
 read -r -a edge <<<"$(strut "$screen")"

@@ -155,6 +155,34 @@ TEST_F(FormTest, StackingFollowsTheDeclaredTopToBottomList)
     EXPECT_EQ(bottomToTop, (std::vector<std::string>{"logo", "Picture2", "Picture1", "Picture3"}));
 }
 
+TEST_F(FormTest, OnlyAShownDesktopAsksToUncoverItsControls)
+{
+    struct Uncovered : ui::FormObserver {
+        int asked = 0;
+        void uncoverRequested(ui::Control&) override { ++asked; }
+    } uncovered;
+    form.addObserver(&uncovered);
+    ui::Control& panel = form.add(ui::ControlKind::Container, "menuber");
+    const struct {
+        ui::WindowPlacement placement;
+        bool shown;
+        int asks;
+    } cases[] = {
+        {ui::WindowPlacement::Desktop, true, 1},
+        {ui::WindowPlacement::Desktop, false, 0},
+        {ui::WindowPlacement::FullScreen, true, 0},
+        {ui::WindowPlacement::Manual, true, 0},
+    };
+    for (const auto& c : cases) {
+        form.setPlacement(c.placement);
+        c.shown ? form.show() : form.hide();
+        uncovered.asked = 0;
+        form.uncover(panel);
+        EXPECT_EQ(uncovered.asked, c.asks) << static_cast<int>(c.placement) << " shown " << c.shown;
+    }
+    form.removeObserver(&uncovered);
+}
+
 TEST_F(FormTest, ObserversHearEachRealChangeOnce)
 {
     Recorder recorder;
