@@ -95,6 +95,14 @@ void Form::uncover(Control& control)
         o->uncoverRequested(control);
 }
 
+void Form::showPrograms()
+{
+    if (m_placement != WindowPlacement::Desktop || !isVisible())
+        return;
+    for (FormObserver* o : m_observers)
+        o->programsRequested(*this);
+}
+
 void Form::setModal(bool modal)
 {
     m_modal = modal;

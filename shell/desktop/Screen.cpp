@@ -153,7 +153,9 @@ void Screen::backgroundPressed(const ui::MouseEvent& e)
 bool Screen::startProgram(const std::string& commandLine, const std::string& what)
 {
     const base::Status started = m_services.programs.start(commandLine);
-    if (!started)
+    if (started)
+        m_form->showPrograms();  // the new program's window shows among them, on top
+    else
         reportFailure((what.empty() ? "" : what + ": ") + "could not start " + commandLine + ": "
                       + started.error().message);
     return started.ok();

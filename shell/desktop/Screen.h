@@ -77,7 +77,8 @@ public:
     void hidePopups();
     // A press on the bare screen, with the button that went down.
     void backgroundPressed(const ui::MouseEvent& e);
-    // Starts a program; a failure is reported (reportFailure) and changes nothing else. `what`
+    // Starts a program; programs' windows put away to show the desktop come back with it
+    // (ui::Form::showPrograms). A failure is reported (reportFailure) and changes nothing else. `what`
     // names the thing the person clicked ("soft 3") at the front of that report.
     bool startProgram(const std::string& commandLine, const std::string& what = {});
     // Tells the person that something they asked for did not happen (a settings write refused,

@@ -67,10 +67,13 @@ TEST_F(Taskbar, MenuShowsTheMenuPanelAndASecondClickLeavesItOpen)
     }
 }
 
-// What a screen asks its renderer to uncover, by control name.
+// What a screen asks its renderer to uncover, by control name, and how often it asks for the
+// programs' windows back.
 struct UncoverRecorder : ui::FormObserver {
     std::vector<std::string> asked;
+    int programs = 0;
     void uncoverRequested(ui::Control& control) override { asked.push_back(control.name()); }
+    void programsRequested(ui::Form&) override { ++programs; }
 };
 
 TEST_F(Taskbar, WhatItOpensIsUncoveredOnTheScreenThatShowsIt)
@@ -145,10 +148,15 @@ TEST_F(Taskbar, ExplorerAndScreenSaverEntriesStartTheirProgramsAndHideOrKeepThei
         Screen& s = screen(c.screen);
         s.form().show();
         s.control(c.popup).show();
+        UncoverRecorder recorder;
+        s.form().addObserver(&recorder);
         ASSERT_TRUE(s.control(c.entry).click());
+        s.form().removeObserver(&recorder);
         ASSERT_FALSE(fake.programs.started().empty());
         EXPECT_EQ(fake.programs.started().back(), command);
         EXPECT_EQ(s.control(c.popup).isVisible(), c.popupStays);
+        // The programs' windows come back with the new one, should the desktop be showing.
+        EXPECT_EQ(recorder.programs, 1);
     }
 }
 
@@ -159,9 +167,12 @@ TEST_F(Taskbar, AFailedStartPrintsOneLineAndChangesNothingElse)
     ASSERT_TRUE(one().control("menubt").click());
     one().control("Picture9").show();
 
+    UncoverRecorder recorder;
+    one().form().addObserver(&recorder);
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(one().control("elink7").click());
     const std::string err = ::testing::internal::GetCapturedStderr();
+    one().form().removeObserver(&recorder);
 
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_NE(err.find("saver.exe"), std::string::npos);
@@ -169,6 +180,7 @@ TEST_F(Taskbar, AFailedStartPrintsOneLineAndChangesNothingElse)
     EXPECT_TRUE(one().control("Picture9").isVisible());
     EXPECT_TRUE(one().control("menuber").isVisible());
     EXPECT_TRUE(one().form().isVisible());
+    EXPECT_EQ(recorder.programs, 0);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ marked() { grep -lzx -- "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || t
 
 # Windows from bottom to top, as the window manager stacks them.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
-expect_above() { # WINDOW BELOW_WINDOW WHAT
+expect_above() { # WINDOW BELOW_WINDOW WHAT SHOT [BELOW_WHAT]
   local order position_top=-1 position_below=-1 i=0 w
   order=$(stacking)
   for w in $order; do
@@ -57,7 +57,7 @@ expect_above() { # WINDOW BELOW_WINDOW WHAT
     i=$((i + 1))
   done
   ((position_below >= 0 && position_top > position_below)) ||
-    { e2e_screenshot "session-$4"; e2e_fail "$3 is not above Mirel (stacking: $order)"; }
+    { e2e_screenshot "session-$4"; e2e_fail "$3 is not above ${5:-Mirel} (stacking: $order)"; }
 }
 # The screen saver's window once it shows (10 s at most), or nothing.
 wait_saver() {
@@ -118,9 +118,9 @@ echo $? >"$1/autostart.closed"
 SCRIPT
 chmod +x "$E2E_WORK/autostarted"
 # The file manager "Explorer" starts: a stand-in that notes its arguments and opens a window that
-# takes the focus.
+# never takes the focus.
 mkdir -p "$E2E_WORK/bin"
-printf '#!/bin/sh\necho "$@" >>"%s/explorer.args"\necho $$ >"%s/explorer.pid"\nexec xcalc -title explorer\n' \
+printf '#!/bin/sh\necho "$@" >>"%s/explorer.args"\necho $$ >"%s/explorer.pid"\nexec xclock -title explorer\n' \
   "$E2E_WORK" "$E2E_WORK" >"$E2E_WORK/bin/xdg-open"
 chmod +x "$E2E_WORK/bin/xdg-open"
 printf '[Desktop Entry]\nType=Application\nName=Counted\nExec=%s %s\n' "$E2E_WORK/autostarted" "$E2E_WORK" \
@@ -237,19 +237,19 @@ place="$x $y $width $height"
 
 # "Menu" under the maximised clock shows the desktop (the window manager puts the clock away) so
 # the menu panel shows, and its first entry takes clicks: it starts the file manager (a stand-in
-# that opens a window taking the focus), whose window ends the desktop's showing; openbox shows
-# that window alone and leaves the clock minimised. The clock comes back when the person
-# activates it, also after a second "Menu" put it away behind the desktop again.
+# whose window never takes the focus, which openbox would keep hidden behind the shown desktop),
+# and the clock comes back in its place with it, the new window above it. Once more, and the
+# clock comes back when the person activates it.
 e2e_click $(e2e_centre 13080 10800 2175 375)
 expect_desktop_shown 1 "Menu over the maximised clock"
 expect_mapped "$maximised" IsUnMapped "the maximised clock still shows over the desktop"
 e2e_wait_pixel session-menu-over-program 884 600 224,224,224
 e2e_click $(e2e_centre 13320 7560 1935 375)
 e2e_wait_line "$E2E_WORK/explorer.args" "^$HOME\$"
-e2e_wait_window explorer 20 >/dev/null
+explorer=$(e2e_wait_window explorer 20)
 expect_desktop_shown 0 "a program started from the menu"
-xdotool windowactivate "$maximised"
-expect_mapped "$maximised" IsViewable "the maximised clock did not come back when activated after a program started" "$place"
+expect_mapped "$maximised" IsViewable "the maximised clock did not come back with the program started" "$place"
+expect_above "$explorer" "$maximised" "the program started from the menu" explorer-over-clock "the clock"
 kill "$(cat "$E2E_WORK/explorer.pid")"
 e2e_click $(e2e_centre 13080 10800 2175 375)
 expect_desktop_shown 1 "Menu over the maximised clock, again"

@@ -155,13 +155,15 @@ TEST_F(FormTest, StackingFollowsTheDeclaredTopToBottomList)
     EXPECT_EQ(bottomToTop, (std::vector<std::string>{"logo", "Picture2", "Picture1", "Picture3"}));
 }
 
-TEST_F(FormTest, OnlyAShownDesktopAsksToUncoverItsControls)
+TEST_F(FormTest, OnlyAShownDesktopAsksToUncoverItsControlsOrForTheProgramsBack)
 {
-    struct Uncovered : ui::FormObserver {
-        int asked = 0;
-        void uncoverRequested(ui::Control&) override { ++asked; }
-    } uncovered;
-    form.addObserver(&uncovered);
+    struct Asked : ui::FormObserver {
+        int uncover = 0;
+        int programs = 0;
+        void uncoverRequested(ui::Control&) override { ++uncover; }
+        void programsRequested(ui::Form&) override { ++programs; }
+    } asked;
+    form.addObserver(&asked);
     ui::Control& panel = form.add(ui::ControlKind::Container, "menuber");
     const struct {
         ui::WindowPlacement placement;
@@ -174,13 +176,16 @@ TEST_F(FormTest, OnlyAShownDesktopAsksToUncoverItsControls)
         {ui::WindowPlacement::Manual, true, 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "placement " << static_cast<int>(c.placement) << ", shown " << c.shown);
         form.setPlacement(c.placement);
         c.shown ? form.show() : form.hide();
-        uncovered.asked = 0;
+        asked.uncover = asked.programs = 0;
         form.uncover(panel);
-        EXPECT_EQ(uncovered.asked, c.asks) << static_cast<int>(c.placement) << " shown " << c.shown;
+        form.showPrograms();
+        EXPECT_EQ(asked.uncover, c.asks);
+        EXPECT_EQ(asked.programs, c.asks);
     }
-    form.removeObserver(&uncovered);
+    form.removeObserver(&asked);
 }
 
 TEST_F(FormTest, ObserversHearEachRealChangeOnce)

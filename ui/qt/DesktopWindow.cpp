@@ -104,6 +104,20 @@ void showDesktopIfCovered(QWidget& window, const QRect& area)
     xcb_flush(connection);
 }
 
+void stopShowingDesktop()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_window_t root = x11::rootWindow(connection);
+    const xcb_atom_t showing = atom(connection, "_NET_SHOWING_DESKTOP");
+    if (x11::values(connection, x11::askValues(connection, root, showing, XCB_ATOM_CARDINAL))
+        != std::vector<uint32_t>{1})
+        return;
+    x11::sendMessage(connection, root, root, showing, 0, 0, x11::kToWindowManager);
+    xcb_flush(connection);
+}
+
 void markAsDesktop(QWidget& window)
 {
     xcb_connection_t* connection = x11Connection();

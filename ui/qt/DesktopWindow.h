@@ -24,4 +24,8 @@ void reserveEdge(QWidget& window, const QRect& bar);
 // is asked while nothing covers the area. Does nothing off X11.
 void showDesktopIfCovered(QWidget& window, const QRect& area);
 
+// Asks the window manager to show the programs' windows again while it shows the desktop.
+// Does nothing off X11.
+void stopShowingDesktop();
+
 } // namespace ui::qt

@@ -339,4 +339,10 @@ void FormView::uncoverRequested(ui::Control& control)
         showDesktopIfCovered(*m_window, area);
 }
 
+void FormView::programsRequested(ui::Form&)
+{
+    if (isBuilt() && m_window && m_window->isVisible())
+        stopShowingDesktop();
+}
+
 } // namespace ui::qt

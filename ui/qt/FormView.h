@@ -41,6 +41,7 @@ public:
     void formChanged(ui::Form& form) override;
     void focusRequested(ui::Control& control) override;
     void uncoverRequested(ui::Control& control) override;
+    void programsRequested(ui::Form& form) override;
 
 private:
     bool isBuilt() const { return !m_views.empty(); }
