@@ -22,10 +22,24 @@ struct Freed {
     explicit operator bool() const { return reply != nullptr; }
 };
 
+// The answer to a question asked with `cookie`, null when there is none. An error is dropped
+// here: a window may go between the question and the answer, and the error would otherwise
+// reach the connection's event queue (and Qt's warnings).
+template <typename Reply, typename Cookie>
+Reply* answer(Reply* (*read)(xcb_connection_t*, Cookie, xcb_generic_error_t**), xcb_connection_t* connection,
+              Cookie cookie)
+{
+    xcb_generic_error_t* error = nullptr;
+    Reply* reply = read(connection, cookie, &error);
+    std::free(error);
+    return reply;
+}
+
 inline xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    Freed<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
+    Freed<xcb_intern_atom_reply_t> reply{answer(
+        xcb_intern_atom_reply, connection,
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name))};
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -44,7 +58,7 @@ inline xcb_get_property_cookie_t askValues(xcb_connection_t* connection, xcb_win
 // The answer to askValues; empty when the window lacks the property.
 inline std::vector<uint32_t> values(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
-    Freed<xcb_get_property_reply_t> reply{xcb_get_property_reply(connection, cookie, nullptr)};
+    Freed<xcb_get_property_reply_t> reply{answer(xcb_get_property_reply, connection, cookie)};
     if (!reply || reply->format != 32)
         return {};
     const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.reply));

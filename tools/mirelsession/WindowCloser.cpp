@@ -35,7 +35,7 @@ struct WindowCloser::Connection {
         if (hasWindowManager())
             return values(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
         std::vector<xcb_window_t> windows;
-        x11::Freed<xcb_query_tree_reply_t> tree{xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr)};
+        x11::Freed<xcb_query_tree_reply_t> tree{x11::answer(xcb_query_tree_reply, connection, xcb_query_tree(connection, root))};
         if (!tree)
             return windows;
         const xcb_window_t* children = xcb_query_tree_children(tree.reply);

@@ -72,11 +72,12 @@ bool programsCover(xcb_connection_t* connection, xcb_window_t root, const QRect&
                          x11::askValues(connection, window, typeProperty, XCB_ATOM_ATOM)});
     bool covered = false;
     for (const Asked& a : asked) {
-        x11::Freed<xcb_get_window_attributes_reply_t> attributes{
-            xcb_get_window_attributes_reply(connection, a.attributes, nullptr)};
-        x11::Freed<xcb_get_geometry_reply_t> geometry{xcb_get_geometry_reply(connection, a.geometry, nullptr)};
-        x11::Freed<xcb_translate_coordinates_reply_t> place{
-            xcb_translate_coordinates_reply(connection, a.place, nullptr)};
+        // A window that went meanwhile has no answers.
+        const x11::Freed<xcb_get_window_attributes_reply_t> attributes{
+            x11::answer(xcb_get_window_attributes_reply, connection, a.attributes)};
+        const x11::Freed<xcb_get_geometry_reply_t> geometry{x11::answer(xcb_get_geometry_reply, connection, a.geometry)};
+        const x11::Freed<xcb_translate_coordinates_reply_t> place{
+            x11::answer(xcb_translate_coordinates_reply, connection, a.place)};
         const std::vector<uint32_t> types = x11::values(connection, a.types);
         if (covered || !attributes || !geometry || !place || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
@@ -143,7 +144,7 @@ void reserveEdge(QWidget& window, const QRect& bar)
 
     const xcb_window_t rootWindow = x11::rootWindow(connection);
     const x11::Freed<xcb_get_geometry_reply_t> root{
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, rootWindow), nullptr)};
+        x11::answer(xcb_get_geometry_reply, connection, xcb_get_geometry(connection, rootWindow))};
     const int displayHeight = root ? root->height : 0;
     const QRect shown = bar.intersected(window.rect());
     const QRect placed = onDisplay(window, shown);
