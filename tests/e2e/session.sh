@@ -4,7 +4,8 @@
 # beneath every program, a clock that never takes the focus included, even after a click on
 # Mirel), with a session bus and its desktop's name for the programs; the autostart entries run
 # once by their rules; the taskbar's edge is kept free of maximised programs, at the bottom or at
-# the top; a crashed shell comes back with the person's settings; the screen saver started from
+# the top; the menu or Screen 2 opened from the taskbar over a maximised program shows the desktop,
+# and the program comes back with a program started from the menu or when activated; a crashed shell comes back with the person's settings; the screen saver started from
 # it shows above it; "Reboot Mirel" brings a new shell, the session goes on and its script sits
 # idle; "shutdown Mirel" closes the programs still open and ends every process of the session.
 # A lock request starts the person's screen locker. A shell that crashes three times within a
@@ -257,7 +258,15 @@ expect_mapped "$maximised" IsUnMapped "the maximised clock still shows over the 
 xdotool windowactivate "$maximised"
 expect_desktop_shown 0 "the clock activated"
 expect_mapped "$maximised" IsViewable "the maximised clock did not come back when activated" "$place"
-echo "session: Menu over a maximised program shows the desktop; the program comes back"
+# The switch to Screen 2 over the clock shows the desktop too, with Screen 2 on it; back on
+# Screen 1, the clock comes back when activated.
+e2e_click $(e2e_centre 11880 10800 735 495)
+expect_desktop_shown 1 "the switch to Screen 2 over the maximised clock"
+e2e_wait_window main2 10 >/dev/null
+e2e_click $(e2e_centre 11160 10800 735 495)
+xdotool windowactivate "$maximised"
+expect_mapped "$maximised" IsViewable "the maximised clock did not come back after the screen switch" "$place"
+echo "session: Menu or the screen switch over a maximised program shows the desktop; the program comes back"
 
 e2e_click $(e2e_centre 120 10440 375 1095)
 sleep 0.5
