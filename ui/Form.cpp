@@ -87,6 +87,22 @@ void Form::setReservedEdge(const Control* bar)
     notifyFormChanged();
 }
 
+void Form::uncover(Control& control)
+{
+    if (m_placement != WindowPlacement::Desktop || !isVisible())
+        return;
+    for (FormObserver* o : m_observers)
+        o->uncoverRequested(control);
+}
+
+void Form::showPrograms()
+{
+    if (m_placement != WindowPlacement::Desktop || !isVisible())
+        return;
+    for (FormObserver* o : m_observers)
+        o->programsRequested(*this);
+}
+
 void Form::setModal(bool modal)
 {
     m_modal = modal;

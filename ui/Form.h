@@ -32,6 +32,8 @@ public:
     virtual void controlChanged(Control&, Property) {}
     virtual void formChanged(Form&) {}
     virtual void focusRequested(Control&) {}
+    virtual void uncoverRequested(Control&) {}
+    virtual void programsRequested(Form&) {}
 };
 
 class Form {
@@ -71,6 +73,16 @@ public:
     // other programs' windows are kept off that edge, also when maximised. Null for none.
     const Control* reservedEdge() const { return m_reservedEdge; }
     void setReservedEdge(const Control* bar);
+    // Asks that a control of this desktop form, shown just now, be seen: where programs'
+    // windows cover it, the window manager is asked to show the desktop, which puts the
+    // programs away until the person goes back to one of them or starts another. The renderer
+    // judges whether anything covers it; nothing happens for a form of another placement.
+    void uncover(Control& control);
+    // The person went on from this desktop form to a program (one just started): programs'
+    // windows the window manager put away to show the desktop come back, the new one above
+    // them. A window manager that shows the desktop would otherwise keep the new program's
+    // window hidden too, unless it takes the focus.
+    void showPrograms();
     // Client size in twips.
     Size clientSize() const { return {m_surface->width(), m_surface->height()}; }
     void setClientSize(Size size) { m_surface->resize(size.width, size.height); }

@@ -180,7 +180,9 @@ bool Screen::startProgram(const std::string& commandLine, const std::string& wha
     // told later, from the event loop, like a program that did not start.
     const base::Status started = m_services.programs.start(
         commandLine, [this, subject](const std::string& message) { reportFailure(subject + message); });
-    if (!started)
+    if (started)
+        m_form->showPrograms();  // the new program's window shows among them, on top
+    else
         reportFailure(subject + started.error().message);
     return started.ok();
 }

@@ -77,10 +77,11 @@ public:
     void hidePopups();
     // A press on the bare screen, with the button that went down.
     void backgroundPressed(const ui::MouseEvent& e);
-    // Starts a program; a failure is reported (reportFailure) and changes nothing else, also
-    // when the program ends at once with a failure of its own. The starter's reasons name the
-    // program (or the role: "no web browser is installed"); `what` names the thing the person
-    // clicked ("soft 3") at the front of that report.
+    // Starts a program; programs' windows put away to show the desktop come back with it
+    // (ui::Form::showPrograms). A failure is reported (reportFailure) and changes nothing else,
+    // also when the program ends at once with a failure of its own. The starter's reasons name
+    // the program (or the role: "no web browser is installed"); `what` names the thing the
+    // person clicked ("soft 3") at the front of that report.
     bool startProgram(const std::string& commandLine, const std::string& what = {});
     // Tells the person that something they asked for did not happen (a settings write refused,
     // a program that would not start): one short message on this screen, and the same line on

@@ -3,6 +3,7 @@
 #include "shell/desktop/EntryPoint.h"
 #include "shell/desktop/Looks.h"
 #include "shell/desktop/Screen.h"
+#include "shell/desktop/WindowPanel.h"
 
 #include <cstdio>
 
@@ -140,7 +141,7 @@ void Taskbar::bindHandlers()
     form.get("Timer1").onTimer = [this] { tick(); };
     form.get("smalmber").onClick = [this] { toggleFold(); };
     form.get("Image1").onClick = [this] { toggleFold(); };
-    form.get("menubt").onClick = [this] { m_screen.control("menuber").show(); };
+    form.get("menubt").onClick = [this] { showMenu(); };
     form.get("scr1").onClick = [this] { switchTo(ScreenId::One); };
     form.get("scr2").onClick = [this] { switchTo(ScreenId::Two); };
 }
@@ -151,9 +152,19 @@ void Taskbar::bindQuickButtons()
         const EntryPoint point{EntryAction::OpenPanel, button.panel};
         m_screen.control(button.label.name).onClick = [this, point] {
             m_screen.activate(point, nullptr);
+            m_screen.form().uncover(m_screen.panel(point.panel).frame());
         };
     }
     // The browser's panel does the rest of `glink2` (the start page) when it opens.
+}
+
+// What the taskbar opens is a part of the desktop, which programs' windows may cover: the
+// person, who reached the taskbar past them, is then shown the desktop.
+void Taskbar::showMenu()
+{
+    ui::Control& menu = m_screen.control("menuber");
+    menu.show();
+    m_screen.form().uncover(menu);
 }
 
 void Taskbar::tick()
@@ -177,10 +188,12 @@ void Taskbar::switchTo(ScreenId target)
 {
     if (target == m_screen.id())
         return;
+    ui::Form& shown = m_screen.peers().screen(target).form();
     if (target == ScreenId::Two)
-        m_screen.peers().screen(ScreenId::Two).form().show();
+        shown.show();
     else
         m_screen.form().hide();
+    shown.uncover(shown.surface());
 }
 
 } // namespace desktop

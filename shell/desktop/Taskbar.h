@@ -19,9 +19,11 @@ public:
 
     // Sets the clock labels from the screen's clock: "hh:mm:ss" and "MM-DD-YYYY".
     void tick();
+    // Shows the menu panel, uncovered by programs' windows.
+    void showMenu();
     // Folds the taskbar to a stub at the left, or unfolds it; hides the menu panel either way.
     void toggleFold();
-    // A click on the switch box that stands for `target`.
+    // A click on the switch box that stands for `target`: that screen shows, uncovered.
     void switchTo(ScreenId target);
 
 private:

@@ -67,6 +67,56 @@ TEST_F(Taskbar, MenuShowsTheMenuPanelAndASecondClickLeavesItOpen)
     }
 }
 
+// What a screen asks its renderer to uncover, by control name, and how often it asks for the
+// programs' windows back.
+struct UncoverRecorder : ui::FormObserver {
+    std::vector<std::string> asked;
+    int programs = 0;
+    void uncoverRequested(ui::Control& control) override { asked.push_back(control.name()); }
+    void programsRequested(ui::Form&) override { ++programs; }
+};
+
+TEST_F(Taskbar, WhatItOpensIsUncoveredOnTheScreenThatShowsIt)
+{
+    struct Case {
+        ScreenId screen;
+        const char* click;
+        ScreenId shows;
+        std::vector<std::string> uncovered;
+    };
+    const std::vector<Case> cases = {
+        {ScreenId::One, "menubt", ScreenId::One, {"menuber"}},
+        {ScreenId::Two, "menubt", ScreenId::Two, {"menuber"}},
+        {ScreenId::One, "glink1", ScreenId::One, {"Picture4"}},
+        {ScreenId::One, "glink2", ScreenId::One, {"Picture8"}},
+        {ScreenId::Two, "glink3", ScreenId::Two, {"Picture10"}},
+        {ScreenId::One, "glink4", ScreenId::One, {"Picture12"}},
+        {ScreenId::One, "glink5", ScreenId::One, {"Picture13"}},
+        {ScreenId::One, "scr2", ScreenId::Two, {"main2"}},
+        {ScreenId::Two, "scr1", ScreenId::One, {"main"}},
+        // Nothing new shows: the fold, the clock, the box of the screen that shows.
+        {ScreenId::One, "smalmber", ScreenId::One, {}},
+        {ScreenId::One, "Label1", ScreenId::One, {}},
+        {ScreenId::One, "scr1", ScreenId::One, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(screenName(c.screen)) + " " + c.click);
+        one().form().show();
+        if (c.screen == ScreenId::Two)
+            two().form().show();
+        else
+            two().form().hide();
+        UncoverRecorder one_, two_;
+        one().form().addObserver(&one_);
+        two().form().addObserver(&two_);
+        at(c.screen, c.click).click();
+        one().form().removeObserver(&one_);
+        two().form().removeObserver(&two_);
+        EXPECT_EQ((c.shows == ScreenId::One ? one_ : two_).asked, c.uncovered);
+        EXPECT_EQ((c.shows == ScreenId::One ? two_ : one_).asked, std::vector<std::string>{});
+    }
+}
+
 TEST_F(Taskbar, TheShowingScreensSwitchBoxIsGrey)
 {
     const ui::Color grey = ui::Color::rgb(0xE0E0E0);
@@ -98,10 +148,15 @@ TEST_F(Taskbar, ExplorerAndScreenSaverEntriesStartTheirProgramsAndHideOrKeepThei
         Screen& s = screen(c.screen);
         s.form().show();
         s.control(c.popup).show();
+        UncoverRecorder recorder;
+        s.form().addObserver(&recorder);
         ASSERT_TRUE(s.control(c.entry).click());
+        s.form().removeObserver(&recorder);
         ASSERT_FALSE(fake.programs.started().empty());
         EXPECT_EQ(fake.programs.started().back(), command);
         EXPECT_EQ(s.control(c.popup).isVisible(), c.popupStays);
+        // The programs' windows come back with the new one, should the desktop be showing.
+        EXPECT_EQ(recorder.programs, 1);
     }
 }
 
@@ -112,9 +167,12 @@ TEST_F(Taskbar, AFailedStartPrintsOneLineAndChangesNothingElse)
     ASSERT_TRUE(one().control("menubt").click());
     one().control("Picture9").show();
 
+    UncoverRecorder recorder;
+    one().form().addObserver(&recorder);
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(one().control("elink7").click());
     const std::string err = ::testing::internal::GetCapturedStderr();
+    one().form().removeObserver(&recorder);
 
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_NE(err.find("saver.exe"), std::string::npos);
@@ -122,6 +180,7 @@ TEST_F(Taskbar, AFailedStartPrintsOneLineAndChangesNothingElse)
     EXPECT_TRUE(one().control("Picture9").isVisible());
     EXPECT_TRUE(one().control("menuber").isVisible());
     EXPECT_TRUE(one().form().isVisible());
+    EXPECT_EQ(recorder.programs, 0);
 }
 
 } // namespace

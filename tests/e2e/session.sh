@@ -4,7 +4,8 @@
 # beneath every program, a clock that never takes the focus included, even after a click on
 # Mirel), with a session bus and its desktop's name for the programs; the autostart entries run
 # once by their rules; the taskbar's edge is kept free of maximised programs, at the bottom or at
-# the top; a crashed shell comes back with the person's settings; the screen saver started from
+# the top; the menu or Screen 2 opened from the taskbar over a maximised program shows the desktop,
+# and the program comes back with a program started from the menu or when activated; a crashed shell comes back with the person's settings; the screen saver started from
 # it shows above it; "Reboot Mirel" brings a new shell, the session goes on and its script sits
 # idle; "shutdown Mirel" closes the programs still open and ends every process of the session.
 # A lock request starts the person's screen locker. A shell that crashes three times within a
@@ -48,7 +49,7 @@ marked() { grep -lzx -- "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || t
 
 # Windows from bottom to top, as the window manager stacks them.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
-expect_above() { # WINDOW BELOW_WINDOW WHAT
+expect_above() { # WINDOW BELOW_WINDOW WHAT SHOT [BELOW_WHAT]
   local order position_top=-1 position_below=-1 i=0 w
   order=$(stacking)
   for w in $order; do
@@ -57,7 +58,7 @@ expect_above() { # WINDOW BELOW_WINDOW WHAT
     i=$((i + 1))
   done
   ((position_below >= 0 && position_top > position_below)) ||
-    { e2e_screenshot "session-$4"; e2e_fail "$3 is not above Mirel (stacking: $order)"; }
+    { e2e_screenshot "session-$4"; e2e_fail "$3 is not above ${5:-Mirel} (stacking: $order)"; }
 }
 # The screen saver's window once it shows (10 s at most), or nothing.
 wait_saver() {
@@ -82,6 +83,25 @@ placed() {
     /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 strut() { xprop -id "$1" _NET_WM_STRUT_PARTIAL | sed 's/.*= //; s/,//g'; }
+mapped() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
+expect_mapped() { # WINDOW IsViewable|IsUnMapped WHAT [PLACE]: it shows, at PLACE, or not (5 s at most)
+  for _ in $(seq 50); do
+    [[ "$(mapped "$1")" == "$2" && ( -z "${4:-}" || "$(placed "$1")" == "$4" ) ]] && return 0
+    sleep 0.1
+  done
+  e2e_screenshot "session-not-$2"
+  e2e_fail "$3 ($(mapped "$1") at $(placed "$1"); $(xprop -id "$1" WM_STATE _NET_WM_STATE | tr '\n' ' '))"
+}
+expect_desktop_shown() { # 1 or 0, WHAT: the window manager shows the desktop or not (5 s at most)
+  local shown
+  for _ in $(seq 50); do
+    shown=$(xprop -root _NET_SHOWING_DESKTOP | sed 's/.*= //')
+    [[ "$shown" == "$1" ]] && return 0
+    sleep 0.1
+  done
+  e2e_screenshot "session-showing-desktop-$1"
+  e2e_fail "$2: _NET_SHOWING_DESKTOP is $shown, not $1"
+}
 
 # Autostart entries: the person's own, one the person switched off that the system has too, and
 # one for another desktop only.
@@ -98,6 +118,12 @@ xclock -geometry 100x100+910+10
 echo $? >"$1/autostart.closed"
 SCRIPT
 chmod +x "$E2E_WORK/autostarted"
+# The file manager "Explorer" starts: a stand-in that notes its arguments and opens a window that
+# never takes the focus.
+mkdir -p "$E2E_WORK/bin"
+printf '#!/bin/sh\necho "$@" >>"%s/explorer.args"\necho $$ >"%s/explorer.pid"\nexec xclock -title explorer\n' \
+  "$E2E_WORK" "$E2E_WORK" >"$E2E_WORK/bin/xdg-open"
+chmod +x "$E2E_WORK/bin/xdg-open"
 printf '[Desktop Entry]\nType=Application\nName=Counted\nExec=%s %s\n' "$E2E_WORK/autostarted" "$E2E_WORK" \
   >"$config/autostart/counted.desktop"
 printf '[Desktop Entry]\nType=Application\nName=Off\nExec=true\nHidden=true\n' >"$config/autostart/switched-off.desktop"
@@ -108,7 +134,7 @@ printf '[Desktop Entry]\nType=Application\nName=Else\nOnlyShowIn=GNOME;\nExec=to
 # --- a display of 1024 × 768 with a window manager ----------------------------------------
 e2e_start_xvfb 1024x768x16
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u XDG_SESSION_DESKTOP \
-  XDG_CONFIG_HOME="$config" XDG_CONFIG_DIRS="$xdg" MIREL_WINDOW_MANAGER=openbox \
+  XDG_CONFIG_HOME="$config" XDG_CONFIG_DIRS="$xdg" MIREL_WINDOW_MANAGER=openbox PATH="$E2E_WORK/bin:$PATH" \
   "$start" --session --folder "$folder" >"$log" 2>&1 &
 session=$!
 e2e_track $session
@@ -167,6 +193,10 @@ e2e_track $clock_pid
 clock=$(e2e_wait_window clock 20)
 sleep 0.5
 expect_above "$clock" "$screen" "a clock" clock
+# "Menu" with the clock far from the menu panel leaves the clock where it is.
+e2e_click $(e2e_centre 13080 10800 2175 375)
+sleep 0.5
+expect_desktop_shown 0 "Menu beside a clock that leaves the menu panel free"
 e2e_click 100 100
 sleep 0.5
 expect_above "$clock" "$screen" "a clock, after a click on Mirel," clock-after-click
@@ -204,6 +234,40 @@ sleep 0.5
 read -r x y width height <<<"$(placed "$maximised")"
 ((y + height <= 696 && height > 600)) || { e2e_screenshot session-maximised; e2e_fail "the maximised clock covers the taskbar: ${width}x$height at $x,$y"; }
 e2e_screenshot session-maximised
+place="$x $y $width $height"
+
+# "Menu" under the maximised clock shows the desktop (the window manager puts the clock away) so
+# the menu panel shows, and its first entry takes clicks: it starts the file manager (a stand-in
+# whose window never takes the focus, which openbox would keep hidden behind the shown desktop),
+# and the clock comes back in its place with it, the new window above it. Once more, and the
+# clock comes back when the person activates it.
+e2e_click $(e2e_centre 13080 10800 2175 375)
+expect_desktop_shown 1 "Menu over the maximised clock"
+expect_mapped "$maximised" IsUnMapped "the maximised clock still shows over the desktop"
+e2e_wait_pixel session-menu-over-program 884 600 224,224,224
+e2e_click $(e2e_centre 13320 7560 1935 375)
+e2e_wait_line "$E2E_WORK/explorer.args" "^$HOME\$"
+explorer=$(e2e_wait_window explorer 20)
+expect_desktop_shown 0 "a program started from the menu"
+expect_mapped "$maximised" IsViewable "the maximised clock did not come back with the program started" "$place"
+expect_above "$explorer" "$maximised" "the program started from the menu" explorer-over-clock "the clock"
+kill "$(cat "$E2E_WORK/explorer.pid")"
+e2e_click $(e2e_centre 13080 10800 2175 375)
+expect_desktop_shown 1 "Menu over the maximised clock, again"
+expect_mapped "$maximised" IsUnMapped "the maximised clock still shows over the desktop the second time"
+xdotool windowactivate "$maximised"
+expect_desktop_shown 0 "the clock activated"
+expect_mapped "$maximised" IsViewable "the maximised clock did not come back when activated" "$place"
+# The switch to Screen 2 over the clock shows the desktop too, with Screen 2 on it; back on
+# Screen 1, the clock comes back when activated.
+e2e_click $(e2e_centre 11880 10800 735 495)
+expect_desktop_shown 1 "the switch to Screen 2 over the maximised clock"
+e2e_wait_window main2 10 >/dev/null
+e2e_click $(e2e_centre 11160 10800 735 495)
+xdotool windowactivate "$maximised"
+expect_mapped "$maximised" IsViewable "the maximised clock did not come back after the screen switch" "$place"
+echo "session: Menu or the screen switch over a maximised program shows the desktop; the program comes back"
+
 e2e_click $(e2e_centre 120 10440 375 1095)
 sleep 0.5
 read -r -a edge <<<"$(strut "$screen")"

@@ -155,6 +155,39 @@ TEST_F(FormTest, StackingFollowsTheDeclaredTopToBottomList)
     EXPECT_EQ(bottomToTop, (std::vector<std::string>{"logo", "Picture2", "Picture1", "Picture3"}));
 }
 
+TEST_F(FormTest, OnlyAShownDesktopAsksToUncoverItsControlsOrForTheProgramsBack)
+{
+    struct Asked : ui::FormObserver {
+        int uncover = 0;
+        int programs = 0;
+        void uncoverRequested(ui::Control&) override { ++uncover; }
+        void programsRequested(ui::Form&) override { ++programs; }
+    } asked;
+    form.addObserver(&asked);
+    ui::Control& panel = form.add(ui::ControlKind::Container, "menuber");
+    const struct {
+        ui::WindowPlacement placement;
+        bool shown;
+        int asks;
+    } cases[] = {
+        {ui::WindowPlacement::Desktop, true, 1},
+        {ui::WindowPlacement::Desktop, false, 0},
+        {ui::WindowPlacement::FullScreen, true, 0},
+        {ui::WindowPlacement::Manual, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "placement " << static_cast<int>(c.placement) << ", shown " << c.shown);
+        form.setPlacement(c.placement);
+        c.shown ? form.show() : form.hide();
+        asked.uncover = asked.programs = 0;
+        form.uncover(panel);
+        form.showPrograms();
+        EXPECT_EQ(asked.uncover, c.asks);
+        EXPECT_EQ(asked.programs, c.asks);
+    }
+    form.removeObserver(&asked);
+}
+
 TEST_F(FormTest, ObserversHearEachRealChangeOnce)
 {
     Recorder recorder;

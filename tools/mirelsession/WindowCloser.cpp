@@ -1,26 +1,12 @@
 #include "tools/mirelsession/WindowCloser.h"
 
-#include <xcb/xcb.h>
+#include "x11/Xcb.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 #include <vector>
 
 namespace session {
-
-namespace {
-
-template <typename Reply>
-struct Freed {
-    Reply* reply;
-    ~Freed() { std::free(reply); }
-    Reply* operator->() const { return reply; }
-    explicit operator bool() const { return reply != nullptr; }
-};
-
-} // namespace
 
 struct WindowCloser::Connection {
     xcb_connection_t* connection = nullptr;
@@ -32,22 +18,12 @@ struct WindowCloser::Connection {
             xcb_disconnect(connection);
     }
 
-    xcb_atom_t atom(const char* name) const
-    {
-        Freed<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
+    xcb_atom_t atom(const char* name) const { return x11::atom(connection, name); }
 
     // A property of 32-bit values (windows, atoms); empty when the window lacks it.
     std::vector<uint32_t> values(xcb_window_t window, const char* property, xcb_atom_t type) const
     {
-        Freed<xcb_get_property_reply_t> reply{xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, atom(property), type, 0, 4096), nullptr)};
-        if (!reply || reply->format != 32)
-            return {};
-        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.reply));
-        return {data, data + xcb_get_property_value_length(reply.reply) / 4};
+        return x11::values(connection, window, property, type);
     }
 
     bool hasWindowManager() const { return !values(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty(); }
@@ -59,7 +35,7 @@ struct WindowCloser::Connection {
         if (hasWindowManager())
             return values(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
         std::vector<xcb_window_t> windows;
-        Freed<xcb_query_tree_reply_t> tree{xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr)};
+        x11::Freed<xcb_query_tree_reply_t> tree{x11::answer(xcb_query_tree_reply, connection, xcb_query_tree(connection, root))};
         if (!tree)
             return windows;
         const xcb_window_t* children = xcb_query_tree_children(tree.reply);
@@ -70,18 +46,6 @@ struct WindowCloser::Connection {
                 windows.push_back(children[i]);
         }
         return windows;
-    }
-
-    void send(xcb_window_t to, xcb_window_t about, xcb_atom_t type, uint32_t first, uint32_t second, uint32_t mask)
-    {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = about;
-        event.type = type;
-        event.data.data32[0] = first;
-        event.data.data32[1] = second;
-        xcb_send_event(connection, 0, to, mask, reinterpret_cast<const char*>(&event));
     }
 };
 
@@ -109,13 +73,13 @@ int WindowCloser::askAllToClose()
         // Source 2: the request comes from a pager-like tool acting for the person.
         const xcb_atom_t close = m_x->atom("_NET_CLOSE_WINDOW");
         for (const xcb_window_t window : windows)
-            m_x->send(m_x->root, window, close, XCB_CURRENT_TIME, 2,
-                      XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+            x11::sendMessage(m_x->connection, m_x->root, window, close, XCB_CURRENT_TIME, 2, x11::kToWindowManager);
     } else {
         const xcb_atom_t protocols = m_x->atom("WM_PROTOCOLS");
         const xcb_atom_t deleteWindow = m_x->atom("WM_DELETE_WINDOW");
         for (const xcb_window_t window : windows)
-            m_x->send(window, window, protocols, deleteWindow, XCB_CURRENT_TIME, XCB_EVENT_MASK_NO_EVENT);
+            x11::sendMessage(m_x->connection, window, window, protocols, deleteWindow, XCB_CURRENT_TIME,
+                             XCB_EVENT_MASK_NO_EVENT);
     }
     xcb_flush(m_x->connection);
     return static_cast<int>(windows.size());

@@ -5,25 +5,15 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
 
-#include <xcb/xcb.h>
+#include "x11/Xcb.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace ui::qt {
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-}
+using x11::atom;
 
 void setAtoms(xcb_connection_t* connection, xcb_window_t window, const char* property,
               const std::vector<xcb_atom_t>& values)
@@ -39,14 +29,101 @@ void setCardinals(xcb_connection_t* connection, xcb_window_t window, const char*
                         XCB_ATOM_CARDINAL, 32, static_cast<uint32_t>(values.size()), values.data());
 }
 
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A rectangle of the window, in its own coordinates, on the display in the display's own
+// pixels, which is what the window manager counts in: the window's place on the root window,
+// and the rectangle scaled by the window's pixel ratio.
+QRect onDisplay(const QWidget& window, const QRect& area)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0)) * ratio;
+    return QRect(QPoint(origin.x() + static_cast<int>(area.left() * ratio),
+                        origin.y() + static_cast<int>(area.top() * ratio)),
+                 QPoint(origin.x() + static_cast<int>((area.right() + 1) * ratio) - 1,
+                        origin.y() + static_cast<int>((area.bottom() + 1) * ratio) - 1));
+}
+
+// Whether a program's window shows over any part of `area` (display pixels). A window the
+// window manager has put away (minimised, on another desktop, behind a shown desktop) is not
+// viewable; desktops and docks never hide for the desktop, so they do not count.
+bool programsCover(xcb_connection_t* connection, xcb_window_t root, const QRect& area)
+{
+    const std::vector<uint32_t> clients =
+        x11::values(connection, root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+    const xcb_atom_t typeProperty = atom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t ignored[] = {atom(connection, "_NET_WM_WINDOW_TYPE_DESKTOP"),
+                                  atom(connection, "_NET_WM_WINDOW_TYPE_DOCK")};
+    struct Asked {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t place;
+        xcb_get_property_cookie_t types;
+    };
+    // Every question first, then the answers: one round trip to the server, not four a window.
+    std::vector<Asked> asked;
+    for (const xcb_window_t window : clients)
+        asked.push_back({xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window),
+                         xcb_translate_coordinates(connection, window, root, 0, 0),
+                         x11::askValues(connection, window, typeProperty, XCB_ATOM_ATOM)});
+    bool covered = false;
+    for (const Asked& a : asked) {
+        // A window that went meanwhile has no answers.
+        const x11::Freed<xcb_get_window_attributes_reply_t> attributes{
+            x11::answer(xcb_get_window_attributes_reply, connection, a.attributes)};
+        const x11::Freed<xcb_get_geometry_reply_t> geometry{x11::answer(xcb_get_geometry_reply, connection, a.geometry)};
+        const x11::Freed<xcb_translate_coordinates_reply_t> place{
+            x11::answer(xcb_translate_coordinates_reply, connection, a.place)};
+        const std::vector<uint32_t> types = x11::values(connection, a.types);
+        if (covered || !attributes || !geometry || !place || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        if (std::any_of(types.begin(), types.end(), [&](uint32_t t) {
+                return std::find(std::begin(ignored), std::end(ignored), t) != std::end(ignored);
+            }))
+            continue;
+        covered = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height).intersects(area);
+    }
+    return covered;
+}
+
 } // namespace
+
+void showDesktopIfCovered(QWidget& window, const QRect& area)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_window_t root = x11::rootWindow(connection);
+    if (!programsCover(connection, root, onDisplay(window, area)))
+        return;
+    x11::sendMessage(connection, root, root, atom(connection, "_NET_SHOWING_DESKTOP"), 1, 0,
+                     x11::kToWindowManager);
+    xcb_flush(connection);
+}
+
+void stopShowingDesktop()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_window_t root = x11::rootWindow(connection);
+    const xcb_atom_t showing = atom(connection, "_NET_SHOWING_DESKTOP");
+    if (x11::values(connection, x11::askValues(connection, root, showing, XCB_ATOM_CARDINAL))
+        != std::vector<uint32_t>{1})
+        return;
+    x11::sendMessage(connection, root, root, showing, 0, 0, x11::kToWindowManager);
+    xcb_flush(connection);
+}
 
 void markAsDesktop(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     setAtoms(connection, id, "_NET_WM_WINDOW_TYPE", {atom(connection, "_NET_WM_WINDOW_TYPE_DESKTOP")});
     // The type implies these for window managers that follow the desktop conventions; said
@@ -60,25 +137,21 @@ void markAsDesktop(QWidget& window)
 
 void reserveEdge(QWidget& window, const QRect& bar)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
 
-    // In the display's own pixels, which is what the window manager counts in: the window's
-    // place on the root window, and the bar scaled by the window's pixel ratio.
-    const xcb_window_t rootWindow = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_get_geometry_reply_t* root = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, rootWindow), nullptr);
+    const xcb_window_t rootWindow = x11::rootWindow(connection);
+    const x11::Freed<xcb_get_geometry_reply_t> root{
+        x11::answer(xcb_get_geometry_reply, connection, xcb_get_geometry(connection, rootWindow))};
     const int displayHeight = root ? root->height : 0;
-    std::free(root);
-    const qreal ratio = window.devicePixelRatioF();
     const QRect shown = bar.intersected(window.rect());
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0)) * ratio;
-    const int left = origin.x() + static_cast<int>(shown.left() * ratio);
-    const int right = origin.x() + static_cast<int>((shown.right() + 1) * ratio) - 1;
-    const int top = origin.y() + static_cast<int>(shown.top() * ratio);
-    const int bottom = origin.y() + static_cast<int>((shown.bottom() + 1) * ratio);
+    const QRect placed = onDisplay(window, shown);
+    const int left = placed.left();
+    const int right = placed.right();
+    const int top = placed.top();
+    const int bottom = placed.bottom() + 1;
 
     // left, right, top, bottom; then each edge's start and end along it.
     std::vector<uint32_t> partial(12, 0);

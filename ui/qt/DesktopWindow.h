@@ -18,4 +18,14 @@ void markAsDesktop(QWidget& window);
 // an empty one, reserves nothing. Does nothing off X11.
 void reserveEdge(QWidget& window, const QRect& bar);
 
+// Asks the window manager to show the desktop (as its own "show desktop" does) when a program's
+// window shows over `area`, a rectangle of the desktop window `window` in its own coordinates.
+// The window manager then puts the programs away until the person goes back to one. Nothing
+// is asked while nothing covers the area. Does nothing off X11.
+void showDesktopIfCovered(QWidget& window, const QRect& area);
+
+// Asks the window manager to show the programs' windows again while it shows the desktop.
+// Does nothing off X11.
+void stopShowingDesktop();
+
 } // namespace ui::qt

@@ -313,18 +313,39 @@ void FormView::applyVisibility()
     w->activateWindow();
 }
 
+// Where a control's widget lies in the window; empty while it does not show.
+QRect FormView::placeInWindow(const ui::Control& control) const
+{
+    if (&control == &m_form->surface())
+        return m_window->rect();
+    const ControlView* v = viewOf(control);
+    QWidget* widget = v && v->isMade() ? v->widget() : nullptr;
+    if (!widget || !showsOnItsForm(control))
+        return {};
+    return QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
+}
+
 // The reserved bar's widget as it is placed in the window; nothing while it is hidden.
 void FormView::applyReservedEdge()
 {
     const ui::Control* bar = m_form->reservedEdge();
     if (!bar || !isBuilt() || !m_window)
         return;
-    const ControlView* v = viewOf(*bar);
-    QWidget* widget = v && v->isMade() ? v->widget() : nullptr;
-    QRect area;
-    if (widget && showsOnItsForm(*bar))
-        area = QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
-    reserveEdge(*m_window, area);
+    reserveEdge(*m_window, placeInWindow(*bar));
+}
+
+void FormView::uncoverRequested(ui::Control& control)
+{
+    if (!isBuilt() || !m_window || !m_window->isVisible())
+        return;
+    if (const QRect area = placeInWindow(control); !area.isEmpty())
+        showDesktopIfCovered(*m_window, area);
+}
+
+void FormView::programsRequested(ui::Form&)
+{
+    if (isBuilt() && m_window && m_window->isVisible())
+        stopShowingDesktop();
 }
 
 } // namespace ui::qt

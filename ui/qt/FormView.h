@@ -13,6 +13,7 @@
 #include <memory>
 #include <unordered_map>
 
+class QRect;
 class QWidget;
 
 namespace ui::qt {
@@ -39,6 +40,8 @@ public:
     void controlChanged(ui::Control& control, ui::Property property) override;
     void formChanged(ui::Form& form) override;
     void focusRequested(ui::Control& control) override;
+    void uncoverRequested(ui::Control& control) override;
+    void programsRequested(ui::Form& form) override;
 
 private:
     bool isBuilt() const { return !m_views.empty(); }
@@ -51,6 +54,7 @@ private:
     void applyWindow();
     void applyVisibility();
     void applyReservedEdge();
+    QRect placeInWindow(const ui::Control& control) const;
     void releaseWidgets();
 
     Renderer& m_renderer;
