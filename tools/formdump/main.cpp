@@ -1,8 +1,10 @@
 // formdump: builds every form of every program on fake services (the shell's boot window, then
 // both screens after the start-up sequence on the initial settings; the reset tool, the screen
 // saver and the games' windows) and prints one tab-separated line per
-// control: form, name, kind, left, top, width, height, visible, caption or text. People and
-// tests use it to check layouts; keep the output stable.
+// control: form, name, kind, left, top, width, height, visible, caption or text, then whether it
+// shows (it and its containers visible), whether a click does anything (a Click handler is
+// bound) and the name a screen reader gives it. People and tests use it to check layouts and
+// what assistive technology finds; keep the output stable, and add columns at the end.
 #include "cfgreset/ResetWindow.h"
 #include "games/catch/GameWindow.h"
 #include "games/catch/StartWindow.h"

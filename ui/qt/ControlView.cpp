@@ -1,6 +1,7 @@
 #include "ui/qt/ControlView.h"
 
 #include "ui/Form.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/FileListViews.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Input.h"
@@ -50,6 +51,7 @@ ControlView::ControlView(Renderer& renderer, ui::Control& control, QWidget* surf
     m_widget = surfaceWindow;
     m_made = true;
     watch(surfaceWindow);
+    describeWidget(*surfaceWindow, *this);
     syncAll();
 }
 
@@ -140,6 +142,7 @@ void ControlView::createWidget(QWidget* parentWidget)
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_widget = w;
     watch(w);
+    describeWidget(*w, *this);
     connectSignals();
 }
 
@@ -532,7 +535,11 @@ bool ControlView::keyPress(QObject* watched, QKeyEvent* e)
     if (focus && focus != m_widget)
         return false;
     if (const int vk = virtualKey(e->key())) {
-        const int after = m_control->keyDown(vk, classicShift(e->modifiers()));
+        // The form's own keys come first, wherever the focus is.
+        const int shift = classicShift(e->modifiers());
+        if (m_control->form().previewKey(vk, shift) == 0 || !m_control)
+            return true;
+        const int after = m_control->keyDown(vk, shift);
         if (!m_control || after == 0)
             return true;
         // Return presses the focused button, as a person expects of a button (Space already

@@ -1,6 +1,7 @@
 #include "ui/qt/Renderer.h"
 
 #include "ui/Form.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/ControlView.h"
 #include "ui/qt/FormView.h"
 #include "ui/qt/MoveLoop.h"
@@ -14,6 +15,7 @@ namespace ui::qt {
 
 Renderer::Renderer(ui::Application& app) : m_app(app), m_moveLoop(std::make_unique<MoveLoop>())
 {
+    installAccessibility();
     for (ui::Form* form : app.forms())
         formAdded(*form);
     m_app.addObserver(this);
