@@ -4,6 +4,7 @@
 #include "shell/desktop/Screen.h"
 #include "shell/desktop/WindowPanel.h"
 #include "ui/Events.h"
+#include "ui/KeyboardFocus.h"
 
 #include <algorithm>
 
@@ -27,6 +28,8 @@ bool openShutdown(Screen& screen)
 {
     // The menu's "shutdown" entry: on Screen 2 it leads to Screen 1's panel.
     screen.runMenuEntry(screen.id() == ScreenId::One ? "link8" : "link6");
+    // The panel lies on Screen 1 whichever screen the key was pressed on.
+    ui::focusFirstIn(screen.peers().screen(ScreenId::One).control("Picture2"));
     return true;
 }
 

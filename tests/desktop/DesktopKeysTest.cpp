@@ -7,6 +7,7 @@
 #include "shell/desktop/WindowPanel.h"
 #include "base/FileByPath.h"
 #include "ui/Events.h"
+#include "ui/KeyboardFocus.h"
 
 #include <string>
 
@@ -178,6 +179,40 @@ TEST_F(DesktopKeys, AKeyDoesNothingWhereTheClickWouldDoNothing)
     EXPECT_FALSE(two().form().isVisible());
     press(one(), keycodes::f10);
     EXPECT_FALSE(showing(ScreenId::One, "menuber"));
+}
+
+TEST_F(DesktopKeys, TabWalksThePanelInTableOrderAndAKeyClickLeavesTheFocusInWhatItOpened)
+{
+    one().form().show();
+    ui::Form& form = one().form();
+    auto focused = [&] { return form.focusedControl() ? form.focusedControl()->name() : ""; };
+    press(one(), keycodes::f10);
+    press(one(), ui::keys::down);
+    ui::keyClick(*form.focusedControl());  // Return on "launcher"
+    EXPECT_TRUE(showing(ScreenId::One, "Picture5"));
+    EXPECT_EQ(focused(), "clslaunc") << "the panel just opened, first in its table";
+    const char* const order[] = {"laun1", "laun2", "laun3", "laun4", "laun5", "laun6", "clslaunc"};
+    for (const char* name : order) {
+        ASSERT_TRUE(ui::moveFocus(*form.focusedControl(), true));
+        EXPECT_EQ(focused(), name);
+    }
+    ui::moveFocus(*form.focusedControl(), false);
+    EXPECT_EQ(focused(), "laun6");
+
+    // A key click that hides its own panel leaves the focus in the topmost panel left.
+    form.setFocus(at(ScreenId::One, "clslaunc"));
+    ui::keyClick(at(ScreenId::One, "clslaunc"));
+    EXPECT_EQ(focused(), "mscls");
+    // F6 goes from panel to panel, bottom first: the taskbar, then the Messenger.
+    ASSERT_TRUE(ui::moveFocusToPanel(form, true));
+    EXPECT_EQ(focused(), "smalmber");
+    ASSERT_TRUE(ui::moveFocusToPanel(form, true));
+    EXPECT_EQ(focused(), "mscls");
+    // A disabled control is passed over.
+    at(ScreenId::One, "Image1").setEnabled(false);
+    form.setFocus(at(ScreenId::One, "smalmber"));
+    ui::moveFocus(at(ScreenId::One, "smalmber"), true);
+    EXPECT_EQ(focused(), "scr1");
 }
 
 // The man page and the README list the keys a person can use; they list every row.

@@ -1,6 +1,7 @@
 #include "ui/qt/ControlView.h"
 
 #include "ui/Form.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/FileListViews.h"
 #include "ui/qt/Fonts.h"
@@ -28,6 +29,8 @@ namespace {
 using ui::ControlKind;
 
 QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
+
+constexpr int kF6 = 117;
 
 // Sets a flag for the length of a scope (the model is being copied into the widget).
 class FlagScope {
@@ -434,6 +437,11 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         return mouseDoubleClick(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove: return mouseMove(watched, static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == m_widget)
+            focusChanged(event->type() == QEvent::FocusIn);
+        return false;
     case QEvent::Close:
         if (m_control->kind() != ControlKind::Surface || watched != m_widget)
             return false;
@@ -443,6 +451,33 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         return true;
     default: return false;
     }
+}
+
+// Tab, Shift+Tab and Ctrl+Tab move the focus within the panel (a multi-line box types a Tab and
+// lets Ctrl+Tab out); Return and Space click a label or picture that acts as a button.
+bool ControlView::keyboardKey(int key, int shift)
+{
+    const bool ctrl = (shift & ui::shiftkeys::ctrl) != 0;
+    const bool forward = (shift & ui::shiftkeys::shift) == 0;
+    if (key == ui::keys::tab && (ctrl || m_type != WidgetType::PlainText))
+        return ui::moveFocus(*m_control, forward);
+    if (key == kF6 && (shift & ~ui::shiftkeys::shift) == 0)
+        return ui::moveFocusToPanel(m_control->form(), forward);
+    if ((key == ui::keys::enter || key == ui::keys::space) && isPainted() && !ctrl
+        && m_control->reactsToClick()) {
+        ui::keyClick(*m_control);
+        return true;
+    }
+    return false;
+}
+
+void ControlView::focusChanged(bool in)
+{
+    ui::Form& form = m_control->form();
+    if (in)
+        form.noteFocus(m_control);
+    else if (form.focusedControl() == m_control)
+        form.noteFocus(nullptr);
 }
 
 ui::MouseEvent ControlView::modelEvent(QObject* watched, QMouseEvent* e, int button) const
@@ -541,6 +576,8 @@ bool ControlView::keyPress(QObject* watched, QKeyEvent* e)
             return true;
         const int after = m_control->keyDown(vk, shift);
         if (!m_control || after == 0)
+            return true;
+        if (keyboardKey(after, shift))
             return true;
         // Return presses the focused button, as a person expects of a button (Space already
         // does, by the widget's own rule).
