@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 #include "ui/qt/ControlView.h"
+#include "ui/qt/FocusFrame.h"
 #include "ui/qt/PaintedWidget.h"
 
 #include <QAccessible>
@@ -117,7 +118,8 @@ private:
     {
         QList<QWidget*> kids;
         for (QObject* o : widget()->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && !w->isWindow() && !w->isHidden() && !focusframe::isFrame(w))
                 kids.append(w);
         return kids;
     }

@@ -4,6 +4,7 @@
 #include "ui/KeyboardFocus.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/FileListViews.h"
+#include "ui/qt/FocusFrame.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Input.h"
 #include "ui/qt/PaintedWidget.h"
@@ -473,6 +474,12 @@ bool ControlView::keyboardKey(int key, int shift)
 
 void ControlView::focusChanged(bool in)
 {
+    if (isPainted() && m_control->kind() != ControlKind::Surface) {
+        if (in)
+            focusframe::focusIn(*m_widget);
+        else
+            focusframe::focusOut(*m_widget);
+    }
     ui::Form& form = m_control->form();
     if (in)
         form.noteFocus(m_control);
@@ -494,6 +501,7 @@ ui::MouseEvent ControlView::modelEvent(QObject* watched, QMouseEvent* e, int but
 // Native widgets see every event after the control has.
 bool ControlView::mousePress(QObject* watched, QMouseEvent* e)
 {
+    focusframe::mousePressed();
     m_renderer.noteMouse(e->globalPosition().toPoint(), e->buttons());
     const int button = classicButton(e->button());
     if (!button)
@@ -563,6 +571,7 @@ bool ControlView::mouseMove(QObject* watched, QMouseEvent* e)
 
 bool ControlView::keyPress(QObject* watched, QKeyEvent* e)
 {
+    focusframe::keyPressed();
     if (m_forwarding || watched != m_widget)
         return false;
     // Keys that the focused widget passes up to its containers were that widget's keys.

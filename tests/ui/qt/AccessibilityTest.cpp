@@ -190,3 +190,71 @@ TEST_F(AccessibilityTest, TheFormsKeysComeFirstWhereverTheFocusIs)
 }
 
 } // namespace
+
+namespace {
+
+// The keyboard: Tab walks a panel, Return clicks a drawn button, the focus frame shows only
+// once a key is used and moves nothing, a multi-line box keeps Tab and lets Ctrl+Tab out.
+class KeyboardTest : public AccessibilityTest {
+protected:
+    QWidget* frameOn(const ui::Control& c) const
+    {
+        return renderer.widgetFor(c)->findChild<QWidget*>(QStringLiteral("focusFrame"),
+                                                          Qt::FindDirectChildrenOnly);
+    }
+    bool framed(const ui::Control& c) const
+    {
+        QWidget* frame = frameOn(c);
+        return frame && frame->isVisible();
+    }
+};
+
+TEST_F(KeyboardTest, TabReturnAndTheFrameThatOnlyKeysShow)
+{
+    QWidget* window = renderer.windowFor(*form);
+    window->activateWindow();
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(900, 700));  // a person with a mouse
+    ui::Control& go = form->get("go");
+    form->setFocus(go);
+    QWidget* goWidget = renderer.widgetFor(go);
+    ASSERT_TRUE(goWidget->hasFocus());
+    EXPECT_FALSE(framed(go)) << "no key pressed yet";
+    const QRect place = goWidget->geometry();
+
+    // The panel's table: go, cls, box, inner.
+    QTest::keyClick(goWidget, Qt::Key_Tab);
+    EXPECT_EQ(form->focusedControl(), &form->get("cls"));
+    EXPECT_TRUE(framed(form->get("cls")));
+    EXPECT_EQ(frameOn(form->get("cls"))->geometry(), renderer.widgetFor(form->get("cls"))->rect());
+    QTest::keyClick(renderer.widgetFor(form->get("cls")), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->focusedControl(), &go);
+    EXPECT_TRUE(framed(go));
+    EXPECT_EQ(goWidget->geometry(), place);
+
+    QTest::keyClick(goWidget, Qt::Key_Return);
+    QTest::keyClick(goWidget, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(900, 700));
+    EXPECT_FALSE(framed(go));
+    EXPECT_EQ(form->focusedControl(), &go) << "the focus stays; only its frame goes";
+}
+
+TEST_F(KeyboardTest, AMultiLineBoxTypesTabAndCtrlTabLeavesIt)
+{
+    ui::Control& box = form->get("box");
+    box.setMultiLine(true);
+    QWidget* window = renderer.windowFor(*form);
+    window->activateWindow();
+    form->setFocus(box);
+    QWidget* edit = renderer.widgetFor(box);
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(box.text(), "\t");
+    EXPECT_EQ(form->focusedControl(), &box);
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form->focusedControl(), &form->get("inner"));
+    EXPECT_EQ(box.text(), "\t");
+}
+
+} // namespace
