@@ -31,6 +31,11 @@ TEST_F(DesktopKeys, EveryControlThatAClickReachesHasANameToBeRead)
         SCOPED_TRACE(screenName(id));
         int clickable = 0;
         for (const ui::Control* c : screen(id).form().allControls()) {
+            // Every text box and list a person can meet (the hidden stores never show).
+            const bool input = c->kind() == ui::ControlKind::TextBox || c->kind() == ui::ControlKind::FileList
+                || c->kind() == ui::ControlKind::FolderList || c->kind() == ui::ControlKind::DriveList;
+            if (input && c->isVisible())
+                EXPECT_FALSE(c->accessibleName().empty()) << c->name();
             if (!c->reactsToClick())
                 continue;
             ++clickable;
@@ -58,6 +63,7 @@ TEST_F(DesktopKeys, EveryControlThatAClickReachesHasANameToBeRead)
         {"Text18", "soft 6"},
         {"mesb", "Messenger"},
         {"Text1", "mi-notepad"},
+        {"Text2", "Screen 1 壁紙"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(at(ScreenId::One, c.control).accessibleName(), c.name) << c.control;

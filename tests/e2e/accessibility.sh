@@ -3,7 +3,8 @@
 # private session bus, which starts the accessibility bus and its registry when first asked):
 # every control that shows at start and reacts to a click, as the forms themselves list them
 # (formdump), is a push button of the same name with a press action, and no other push button
-# is there; pressing "Menu" through the bus opens the menu panel on the screen.
+# is there; pressing "Menu" through the bus opens the menu panel on the screen, and pressing its
+# "launcher" brings the launcher panel onto the bus.
 #   accessibility.sh BUILD_DIR FORMDUMP
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -36,4 +37,9 @@ menu=($(e2e_px $((13200 + 2150))) $(e2e_px $((7440 + 2960))))
 "$py" "$here/atspi_screen.py" press "Menu"
 e2e_wait_pixel accessibility-menu "${menu[@]}" 224,224,224
 "$py" "$here/atspi_screen.py" wait "Explorer"
+# A panel that shows appears: the menu's "launcher" opens it, close picture and slots with it.
+"$py" "$here/atspi_screen.py" press "launcher"
+"$py" "$here/atspi_screen.py" wait "閉じる launcher"
+"$py" "$here/atspi_screen.py" wait " no"
+e2e_screenshot accessibility-launcher
 echo "e2e_accessibility: passed"
