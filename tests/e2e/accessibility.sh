@@ -4,7 +4,8 @@
 # every control that shows at start and reacts to a click, as the forms themselves list them
 # (formdump), is a push button of the same name with a press action, and no other push button
 # is there; pressing "Menu" through the bus opens the menu panel on the screen, and pressing its
-# "launcher" brings the launcher panel onto the bus.
+# "launcher" brings the launcher panel onto the bus; with every panel that holds no web page
+# opened through the bus, the bus again holds exactly formdump's clickable controls.
 #   accessibility.sh BUILD_DIR FORMDUMP
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -15,9 +16,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 py=/usr/bin/python3
 folder=$(e2e_install "$build")
 
-"$formdump" 2>/dev/null \
-  | awk -F'\t' '$1 == "main" && $10 == 1 && $11 == 1 { print $12 }' >"$E2E_WORK/clickable"
-[[ -s "$E2E_WORK/clickable" ]] || e2e_fail "formdump lists no clickable control on Screen 1"
+# formdump's rows: form, name, kind, place, visible, caption, showing, click, name read.
+"$formdump" >"$E2E_WORK/forms" 2>/dev/null
+# A list or a text box with a Click handler keeps its own role (the picture viewer's file list).
+clickable() {
+  awk -F'\t' -v form="$1" '$1 == form && $10 == 1 && $11 == 1 && $3 !~ /list|listbox|textbox/ { print $12 }' \
+    "$E2E_WORK/forms"
+}
+clickable main >"$E2E_WORK/clickable"
+clickable open:main >"$E2E_WORK/clickable-open"
+[[ -s "$E2E_WORK/clickable" && -s "$E2E_WORK/clickable-open" ]] || e2e_fail "formdump lists no clickable control on Screen 1"
 
 e2e_start_xvfb
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$E2E_WORK/bus"
@@ -40,6 +48,21 @@ e2e_wait_pixel accessibility-menu "${menu[@]}" 224,224,224
 # A panel that shows appears: the menu's "launcher" opens it, close picture and slots with it.
 "$py" "$here/atspi_screen.py" press "launcher"
 "$py" "$here/atspi_screen.py" wait "閉じる launcher"
-"$py" "$here/atspi_screen.py" wait " no"
-e2e_screenshot accessibility-launcher
+"$py" "$here/atspi_screen.py" wait " no"               # slot 1, unregistered
+
+# Every other panel that holds no web page, opened through the bus as formdump's "open:main"
+# opens them: then every clickable control of them is on the bus too.
+for entry in "Win softs" "mi control" "info" "shutdown"; do
+  "$py" "$here/atspi_screen.py" press "Menu"
+  "$py" "$here/atspi_screen.py" wait "$entry"
+  "$py" "$here/atspi_screen.py" press "$entry"
+done
+for quick in "mi-note" "pic viewer" "sound test"; do
+  "$py" "$here/atspi_screen.py" press "$quick"
+done
+for title in "Windows softs" "mi control" "infomation" "shutdown" "mi-notepad" "Picture Viewer" "Sound tester"; do
+  "$py" "$here/atspi_screen.py" wait "閉じる $title"
+done
+e2e_screenshot accessibility-open
+"$py" "$here/atspi_screen.py" count "$E2E_WORK/clickable-open" || e2e_fail "Screen 1 with its panels open differs on the bus"
 echo "e2e_accessibility: passed"
