@@ -18,13 +18,15 @@ bool reachable(const Control& c)
 }
 
 // The panel or bar that holds a control: its container right on the form (null for the
-// surface itself).
+// surface itself). A control that lies on the form itself has the whole form.
 Control* panelOf(Control& c)
 {
     Control* panel = &c;
     while (panel->parent() && panel->parent()->kind() != ControlKind::Surface)
         panel = panel->parent();
-    return panel->parent() ? panel : nullptr;
+    if (!panel->parent())
+        return nullptr;
+    return panel == &c && c.children().empty() ? panel->parent() : panel;
 }
 
 // The panel's controls that take the focus, in table order (parents before children).
@@ -117,7 +119,7 @@ bool moveFocus(Control& from, bool forward)
     Form& form = from.form();
     Control* panel = panelOf(from);
     if (!panel)
-        return focusTopPanel(form);
+        return focusTopPanel(form) || focusFirstIn(form.surface());
     const std::vector<Control*> chain = focusChain(*panel);
     if (chain.empty())
         return false;

@@ -257,4 +257,19 @@ TEST_F(KeyboardTest, AMultiLineBoxTypesTabAndCtrlTabLeavesIt)
     EXPECT_EQ(box.text(), "\t");
 }
 
+TEST_F(KeyboardTest, ControlsOnTheFormItselfShareOneTabOrder)
+{
+    ui::buildControls(*form, form->surface(),
+                      {ui::textBox("first", {300, 6000, 3000, 270}), ui::textBox("second", {300, 6600, 3000, 270})});
+    form->get("Picture5").hide();  // the form then holds just the two boxes, round the ends
+    renderer.windowFor(*form)->activateWindow();
+    form->setFocus(form->get("first"));
+    QTest::keyClick(renderer.widgetFor(form->get("first")), Qt::Key_Tab);
+    EXPECT_EQ(form->focusedControl(), &form->get("second"));
+    QTest::keyClick(renderer.widgetFor(form->get("second")), Qt::Key_Tab);
+    EXPECT_EQ(form->focusedControl(), &form->get("first"));
+    QTest::keyClick(renderer.widgetFor(form->get("first")), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->focusedControl(), &form->get("second"));
+}
+
 } // namespace
