@@ -127,8 +127,13 @@ private:
     QPointer<ControlView> m_view;
 };
 
-QAccessibleInterface* accessibleControl(const QString&, QObject* object)
+// Asked of every object a screen reader meets, the web engine's too, whose classes carry no
+// type information: only a plain widget that holds our property is ever cast.
+QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
 {
+    if (!object || !object->isWidgetType() || className != QLatin1String("QWidget")
+        || !object->property(kViewProperty).isValid())
+        return nullptr;
     auto* painted = dynamic_cast<PaintedWidget*>(object);
     if (!painted)
         return nullptr;
