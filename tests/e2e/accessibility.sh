@@ -65,4 +65,16 @@ for title in "Windows softs" "mi control" "infomation" "shutdown" "mi-notepad" "
 done
 e2e_screenshot accessibility-open
 "$py" "$here/atspi_screen.py" count "$E2E_WORK/clickable-open" || e2e_fail "Screen 1 with its panels open differs on the bus"
+
+# The browser brings the web engine's own objects beside the shell's (the engine asks for
+# interfaces of objects that carry no type information): with a page shown and clicked, the
+# shell still answers on the bus.
+"$py" "$here/atspi_screen.py" press "mi-browser"
+"$py" "$here/atspi_screen.py" wait "閉じる mi-browser"
+sleep 2
+e2e_click $(e2e_centre $((480 + 120)) 840 14175 8895)
+sleep 1
+"$py" "$here/atspi_screen.py" press "閉じる mi-browser"
+"$py" "$here/atspi_screen.py" press "Menu"
+"$py" "$here/atspi_screen.py" wait "Explorer"
 echo "e2e_accessibility: passed"
