@@ -83,7 +83,8 @@ bool takesKeyboardFocus(const Control& c)
     case ControlKind::DriveList:
     case ControlKind::FolderList:
     case ControlKind::FileList:
-    case ControlKind::ListBox: return true;
+    case ControlKind::ListBox:
+    case ControlKind::WebView: return true;
     case ControlKind::Surface: return false;
     default: return c.reactsToClick();
     }

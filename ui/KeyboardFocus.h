@@ -16,7 +16,7 @@ class Form;
 
 // A control a person can reach by keyboard: showing and enabled, and either a control a click
 // reaches (a label or picture used as a button) or one that takes keys itself (a text box, a
-// list, a push button).
+// list, a push button, a web page).
 bool takesKeyboardFocus(const Control& control);
 
 // Tab (forward) and Shift+Tab; false when the panel or window has no such control.

@@ -31,8 +31,6 @@ using ui::ControlKind;
 
 QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
 
-constexpr int kF6 = 117;
-
 // Sets a flag for the length of a scope (the model is being copied into the widget).
 class FlagScope {
 public:
@@ -462,8 +460,6 @@ bool ControlView::keyboardKey(int key, int shift)
     const bool forward = (shift & ui::shiftkeys::shift) == 0;
     if (key == ui::keys::tab && (ctrl || m_type != WidgetType::PlainText))
         return ui::moveFocus(*m_control, forward);
-    if (key == kF6 && (shift & ~ui::shiftkeys::shift) == 0)
-        return ui::moveFocusToPanel(m_control->form(), forward);
     if ((key == ui::keys::enter || key == ui::keys::space) && isPainted() && !ctrl
         && m_control->reactsToClick()) {
         ui::keyClick(*m_control);
@@ -579,10 +575,8 @@ bool ControlView::keyPress(QObject* watched, QKeyEvent* e)
     if (focus && focus != m_widget)
         return false;
     if (const int vk = virtualKey(e->key())) {
-        // The form's own keys come first, wherever the focus is.
+        // The form's own keys have been offered already (FormKeys).
         const int shift = classicShift(e->modifiers());
-        if (m_control->form().previewKey(vk, shift) == 0 || !m_control)
-            return true;
         const int after = m_control->keyDown(vk, shift);
         if (!m_control || after == 0)
             return true;

@@ -189,6 +189,32 @@ TEST_F(AccessibilityTest, TheFormsKeysComeFirstWhereverTheFocusIs)
     EXPECT_EQ(form->get("box").text(), "a");
 }
 
+// A widget that another widget holds inside it (the web engine's page) has the focus: the
+// form's keys still come first, and the rest still reach that widget.
+TEST_F(AccessibilityTest, TheFormsKeysComeFirstAlsoInsideAWidgetOfItsOwn)
+{
+    QLineEdit* inner = nullptr;
+    renderer.setWidgetFactory(ControlKind::WebView, [&](ui::Control&, QWidget* parent) {
+        auto* page = new QWidget(parent);
+        inner = new QLineEdit(page);
+        return page;
+    });
+    ui::buildControl(*form, form->surface(), ui::control(ControlKind::WebView, "view", {0, 6000, 3000, 3000}));
+    ASSERT_NE(inner, nullptr);
+    std::vector<int> preview;
+    form->onKeyPreview = [&](ui::KeyEvent& e) {
+        preview.push_back(e.keyCode);
+        if (e.keyCode == ui::keys::escape)
+            e.keyCode = 0;
+    };
+    renderer.windowFor(*form)->activateWindow();
+    inner->setFocus();
+    QTest::keyClick(inner, Qt::Key_Escape);
+    QTest::keyClick(inner, Qt::Key_X);
+    EXPECT_EQ(preview, (std::vector<int>{ui::keys::escape, 'X'}));
+    EXPECT_EQ(inner->text(), "x");
+}
+
 } // namespace
 
 namespace {
