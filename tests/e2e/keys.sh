@@ -15,7 +15,7 @@ printf '"marker","%s"\r\n' "$E2E_WORK/marker" >"$folder/sys/sys1.misys"
 notes="$E2E_WORK/notes"
 mkdir -p "$notes"
 
-key() { xdotool key --delay 80 "$@"; sleep 0.3; }
+key() { xdotool key --delay 80 "$@"; }
 grey=224,224,224
 menu=($(e2e_px $((13200 + 2150))) $(e2e_px $((7440 + 2960))))
 
@@ -43,7 +43,6 @@ for i in $(seq 200); do
   xdotool search --onlyvisible --name 'Save' >/dev/null 2>&1 && break
   sleep 0.1
 done
-sleep 0.5
 key ctrl+a
 e2e_type "$notes/note.txt"
 key Return
