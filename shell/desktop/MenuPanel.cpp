@@ -4,8 +4,6 @@
 #include "shell/desktop/Looks.h"
 #include "shell/desktop/Screen.h"
 
-#include <stdexcept>
-
 namespace desktop {
 
 namespace {
@@ -36,14 +34,6 @@ ui::Control& addBox(Screen& screen)
 }
 
 } // namespace
-
-const EntryPoint& MenuPanel::entryPoint(const std::string& labelName)
-{
-    for (const PopupEntry& entry : kEntries)
-        if (entry.label.name == labelName)
-            return entry.point;
-    throw std::out_of_range("the menu has no entry " + labelName);
-}
 
 MenuPanel::MenuPanel(Screen& screen) : m_box(addBox(screen))
 {
