@@ -1,5 +1,7 @@
 #include "shell/platform/ProgramWatch.h"
 
+#include <csignal>
+
 #include <QSocketNotifier>
 
 #include <sys/syscall.h>
@@ -32,11 +34,15 @@ int openPidFd(pid_t pid)
 #endif
 }
 
-// How a finished child ended, when that was a failure; "" for a clean end.
+// How a finished child ended, when that was a failure of its own; "" for a clean end, and for
+// an end someone asked for (SIGTERM, SIGINT, SIGHUP: a person or the session ended it), which
+// the person needs no note about.
 std::string failureOf(const siginfo_t& info)
 {
     if (info.si_code == CLD_EXITED)
         return info.si_status == 0 ? std::string() : "with exit status " + std::to_string(info.si_status);
+    if (info.si_status == SIGTERM || info.si_status == SIGINT || info.si_status == SIGHUP)
+        return {};
     const char* name = strsignal(info.si_status);
     return "by signal " + std::to_string(info.si_status) + (name ? " (" + std::string(name) + ")" : std::string());
 }

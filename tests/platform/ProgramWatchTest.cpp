@@ -110,6 +110,8 @@ TEST_F(ProgramWatchTest, AProgramThatGivesUpAtOnceIsToldWithItsFirstLine)
         // A child keeps the standard error open: the line is told without waiting for it.
         {"left-child", "echo 'gave up' >&2\nsleep 3 &\nexit 1", "ended at once with exit status 1: gave up"},
         {"well", "echo 'just a warning' >&2\nexit 0", ""},
+        // Ended by someone (a person, the session): no failure of its own.
+        {"ended", "echo 'a warning' >&2\nkill -TERM $$", ""},
         {"runs", "echo 'running' >&2\nsleep 1", ""},
         {"late", "sleep 0.8\necho 'too late' >&2\nexit 1", ""},
     };
