@@ -490,6 +490,21 @@ void Control::fireTimer()
         onTimer();
 }
 
+std::string Control::accessibleName() const
+{
+    if (!m_accessibleName.empty())
+        return m_accessibleName;
+    if (m_label && !m_label->caption().empty())
+        return m_label->caption();
+    // A label's caption may hold a line break; a name is read as one line.
+    const std::string& text = m_caption.empty() ? m_toolTip : m_caption;
+    std::string name;
+    for (char c : text)
+        if (c != '\r')
+            name += c == '\n' ? ' ' : c;
+    return name;
+}
+
 void Control::changed(Property p) { m_form.notifyChanged(*this, p); }
 
 void Control::updateTimer()

@@ -175,6 +175,19 @@ public:
     const std::string& path() const { return m_path; }
     void setPath(std::string path);
 
+    // --- for assistive technology and the keyboard --------------------------------------
+    // Whether a click does anything: a Click handler is bound. The renderer offers such a
+    // control to assistive technology as a push button and lets the keyboard reach it.
+    bool reactsToClick() const { return static_cast<bool>(onClick); }
+    // The name a screen reader speaks: the one set here, else the caption of the label that
+    // stands for the control (setLabel), else its own caption, else its tooltip.
+    std::string accessibleName() const;
+    void setAccessibleName(std::string name) { m_accessibleName = std::move(name); }
+    // The label whose caption names this control (the caption beside a text box). The label
+    // belongs to the same form, so it lives as long as this control.
+    const Control* label() const { return m_label; }
+    void setLabel(const Control& label) { m_label = &label; }
+
     // --- handlers ---------------------------------------------------------------------------
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
@@ -266,6 +279,9 @@ private:
     std::vector<std::string> m_items;
     int m_listIndex = -1;
     std::string m_path;
+
+    std::string m_accessibleName;
+    const Control* m_label = nullptr;
 };
 
 // "rlabel1" and 3 make "rlabel1(3)", the name of one member of a control array.

@@ -85,6 +85,13 @@ ControlSpec ControlSpec::tip(std::string text) const
     return s;
 }
 
+ControlSpec ControlSpec::named(std::string name) const
+{
+    ControlSpec s = *this;
+    s.accessibleName = std::move(name);
+    return s;
+}
+
 ControlSpec ControlSpec::hidden() const
 {
     ControlSpec s = *this;
@@ -221,6 +228,7 @@ Control& buildControl(Form& form, Control& parent, const ControlSpec& spec)
     else
         c.setCaption(spec.caption);
     c.setToolTip(spec.toolTip);
+    c.setAccessibleName(spec.accessibleName);
     if (!spec.builtinPicture.empty())
         c.setPicture(BuiltinPicture::make(spec.builtinPicture, spec.pictureWidth, spec.pictureHeight));
     c.setStretch(spec.stretch);
@@ -236,6 +244,12 @@ Control& buildControl(Form& form, Control& parent, const ControlSpec& spec)
     c.setEnabled(spec.enabled);
     c.setInterval(spec.interval);
     return c;
+}
+
+void labelBoxes(const Form& form, const std::vector<BoxLabel>& table)
+{
+    for (const BoxLabel& row : table)
+        form.get(row.box).setLabel(form.get(row.label));
 }
 
 void buildControls(Form& form, Control& parent, const std::vector<ControlSpec>& table)

@@ -51,6 +51,7 @@ struct ControlSpec {
     ScrollBars scrollBars = ScrollBars::None;
     bool locked = false;
     int lengthLimit = 0;
+    std::string accessibleName;  // where neither caption nor tooltip names the control
 
     ControlSpec in(std::string container) const;
     ControlSpec look(const Look& l) const;
@@ -69,6 +70,7 @@ struct ControlSpec {
     ControlSpec multiLine(ScrollBars bars) const;
     ControlSpec readOnly() const;
     ControlSpec maxLength(int characters) const;
+    ControlSpec named(std::string accessibleName) const;
 };
 
 ControlSpec label(std::string name, Rect rect, std::string caption = {});
@@ -85,6 +87,14 @@ ControlSpec control(ControlKind kind, std::string name, Rect rect);
 // later rows lie above earlier ones unless the part restacks them.
 void buildControls(Form& form, Control& parent, const std::vector<ControlSpec>& table);
 Control& buildControl(Form& form, Control& parent, const ControlSpec& spec);
+
+// A text box and the label whose caption names it: rows of a part's table of text boxes.
+struct BoxLabel {
+    std::string box;
+    std::string label;
+};
+// Names each box by its label's caption (Control::setLabel).
+void labelBoxes(const Form& form, const std::vector<BoxLabel>& table);
 
 // Applies the settings a Look names, leaving the others as they are.
 void applyLook(Control& control, const Look& look);

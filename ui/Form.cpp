@@ -141,8 +141,21 @@ void Form::unload()
 
 void Form::setFocus(Control& control)
 {
+    m_focused = &control;
     for (FormObserver* o : m_observers)
         o->focusRequested(control);
+}
+
+int Form::previewKey(int keyCode, int shift)
+{
+    if (!onKeyPreview || m_unloaded || !isVisible())
+        return keyCode;
+    for (const Form* other : m_app.forms())
+        if (other->blocksInputTo(*this))
+            return keyCode;
+    KeyEvent e{keyCode, shift};
+    onKeyPreview(e);
+    return e.keyCode;
 }
 
 void Form::beginMoveLoop(Control& control)

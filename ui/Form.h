@@ -105,8 +105,19 @@ public:
     // Whether this form, while showing modally, keeps input from `other`.
     bool blocksInputTo(const Form& other) const;
 
-    // Keyboard focus, for the renderer.
+    // Keyboard focus: setFocus asks the renderer to move it; the renderer reports where it
+    // went (noteFocus, null when no control of the form has it), and focusedControl() says so.
     void setFocus(Control& control);
+    Control* focusedControl() const { return m_focused; }
+    void noteFocus(Control* control) { m_focused = control; }
+
+    // The form's own keys, which work wherever the focus is: the renderer hands every key
+    // pressed in the window here before the focused control has it. A handler that sets the
+    // key to 0 swallows it.
+    std::function<void(KeyEvent&)> onKeyPreview;
+    // Returns the key after the handler, 0 when it was swallowed. A form a person could not
+    // reach (hidden, unloaded, or behind a modal box) runs nothing and passes the key on.
+    int previewKey(int keyCode, int shift = 0);
 
     // The host's window move loop (a title drag): the control follows the mouse until the
     // button is released, clipped by its container. Given the form's surface, the whole window
@@ -136,6 +147,7 @@ private:
     bool m_unloaded = false;
     bool m_modal = false;
     unsigned long m_shownOrder = 0; // when it last became visible, in the application's count
+    Control* m_focused = nullptr;
 };
 
 } // namespace ui

@@ -67,6 +67,7 @@ std::vector<ui::ControlSpec> noteContents()
 FailureNote::FailureNote(ui::Form& form) : m_form(form), m_box(ui::buildControl(form, form.surface(), kNoteBox))
 {
     ui::buildControls(form, m_box, noteContents());
+    ui::labelBoxes(form, {{"failtext", "failtitle"}});
     form.get("failok").onClick = [this] { hide(); };
     form.get("clsfail").onClick = [this] { hide(); };
 }

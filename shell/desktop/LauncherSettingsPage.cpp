@@ -79,12 +79,23 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
     return rows;
 }
 
+// A slot's name and path boxes are both read as the slot's caption, "soft n".
+std::vector<ui::BoxLabel> boxLabels()
+{
+    std::vector<ui::BoxLabel> rows;
+    for (int n = 1; n <= settings::slotCount; ++n)
+        for (const std::string& box : {nameBox(n), pathBox(n)})
+            rows.push_back({box, ui::indexedName("rlabel1", n)});
+    return rows;
+}
+
 } // namespace
 
 LauncherSettingsPage::LauncherSettingsPage(Screen& screen, platform::Services& services)
     : m_screen(screen), m_services(services)
 {
     ui::buildControls(screen.form(), screen.control("lant"), pageControls(screen.id()));
+    ui::labelBoxes(screen.form(), boxLabels());
     for (int n = 1; n <= settings::slotCount; ++n)
         bindSlot(n);
     m_screen.control("rok").onClick = [this] { m_screen.control("kka").hide(); };

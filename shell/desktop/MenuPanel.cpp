@@ -4,6 +4,8 @@
 #include "shell/desktop/Looks.h"
 #include "shell/desktop/Screen.h"
 
+#include <stdexcept>
+
 namespace desktop {
 
 namespace {
@@ -34,6 +36,14 @@ ui::Control& addBox(Screen& screen)
 }
 
 } // namespace
+
+const EntryPoint& MenuPanel::entryPoint(const std::string& labelName)
+{
+    for (const PopupEntry& entry : kEntries)
+        if (entry.label.name == labelName)
+            return entry.point;
+    throw std::out_of_range("the menu has no entry " + labelName);
+}
 
 MenuPanel::MenuPanel(Screen& screen) : m_box(addBox(screen))
 {

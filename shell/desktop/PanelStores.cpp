@@ -39,8 +39,10 @@ void addPanelStores(ui::Form& form, ScreenId id)
     ui::Control& launcher = form.get("Picture5");
     for (int n = 1; n <= kSlots; ++n)
         ui::buildControls(form, launcher, slotControls(n));
-    if (id == ScreenId::One)
+    if (id == ScreenId::One) {
         ui::buildControl(form, form.get("Picture11"), kMessageBox);
+        ui::labelBoxes(form, {{"mesb", "mlabel10"}});
+    }
 }
 
 } // namespace desktop

@@ -7,6 +7,7 @@
 #include "shell/apps/picviewer/PictureViewer.h"
 #include "shell/apps/soundtester/SoundTesterPanel.h"
 
+#include "shell/desktop/DesktopKeys.h"
 #include "shell/desktop/EasyLinkPanel.h"
 #include "shell/desktop/FailureNote.h"
 #include "shell/desktop/InfoPanel.h"
@@ -73,6 +74,10 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     m_launcher = std::make_unique<launch::LauncherPanel>(*this);
     m_hostPrograms = std::make_unique<launch::HostProgramsPanel>(*this);
     m_form->surface().stackTopToBottom(screenTraits(id).stacking);
+    m_form->onKeyPreview = [this](ui::KeyEvent& e) {
+        if (pressDesktopKey(*this, e.keyCode, e.shift))
+            e.keyCode = 0;
+    };
 
     m_settings = std::make_unique<SettingsPanel>(*this, services);
     if (id == ScreenId::One)
@@ -96,6 +101,8 @@ void Screen::buildSurface()
     form.setShowInTaskbar(false);
     form.setClientSize(kScreenSize);
     form.surface().setBackColor(ui::colors::white);
+    // The caption above the screen switch is the screen's name: "Screen 1", "Screen 2".
+    form.surface().setAccessibleName(screenTraits(m_id).switchCaption);
     // The pointer's picture comes from the screen's load step.
     form.surface().setMousePointer(ui::MousePointer::Custom);
     form.surface().onMouseDown = [this](const ui::MouseEvent& e) { backgroundPressed(e); };
@@ -158,6 +165,11 @@ void Screen::openShutdownOnScreenOne()
     // The pop-up that held the entry stays as it was, to be seen at the next switch.
     m_form->hide();
     m_peers.screen(ScreenId::One).panel("Picture2").open();
+}
+
+void Screen::runMenuEntry(const std::string& labelName)
+{
+    activate(MenuPanel::entryPoint(labelName), &m_menu->box());
 }
 
 void Screen::hidePopups()

@@ -73,6 +73,9 @@ public:
     // Runs a menu entry, an Easy link entry or a quick button; `popup` is the pop-up list that
     // holds the entry (null for the taskbar).
     void activate(const EntryPoint& point, ui::Control* popup);
+    // Runs the menu entry labelled `labelName` as its click does, whether the menu shows or not
+    // (a key stands for the entry).
+    void runMenuEntry(const std::string& labelName);
     // Hides the menu panel and the Easy link panel.
     void hidePopups();
     // A press on the bare screen, with the button that went down.

@@ -59,8 +59,8 @@ std::vector<ui::ControlSpec> taskbarTable(const ScreenTraits& traits)
         ui::container("Picture1", {0, 10440, kUnfoldedWidth, 1190})
             .back(ui::colors::titleGrey)
             .bordered(),
-        ui::container("smalmber", {120, 0, 375, 1095}).back(ui::colors::white).in("Picture1"),
-        ui::image("Image1", {0, 360, 300, 300}).in("smalmber"),
+        ui::container("smalmber", {120, 0, 375, 1095}).back(ui::colors::white).in("Picture1").named("fold"),
+        ui::image("Image1", {0, 360, 300, 300}).in("smalmber").named("fold"),
         clockLabel("Label1", {600, 120, 2055, 375}).in("Picture1"),
         clockLabel("Label2", {480, 600, 2295, 375}).in("Picture1"),
         rule("Line1", 2760),

@@ -96,6 +96,9 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
 WallpaperPage::WallpaperPage(Screen& screen, platform::Services& services) : m_screen(screen), m_services(services)
 {
     ui::buildControls(screen.form(), screen.control("kabem"), pageControls(screen.id()));
+    // Each path box is read by the caption above it.
+    for (int n = 1; n <= kRowCount; ++n)
+        ui::labelBoxes(screen.form(), {{pathBox(n), ui::indexedName("rabel", n - 1)}});
     for (int n = 1; n <= kRowCount; ++n)
         bindRow(n);
     const ConfirmBox& c = screen.id() == ScreenId::One ? kConfirmOne : kConfirmTwo;

@@ -31,13 +31,18 @@ WindowPanel::WindowPanel(ui::Form& form, ScreenId screen, const PanelSpec& spec)
 
 void WindowPanel::build()
 {
+    // A screen reader calls the panel by its title, and its close picture after the panel.
+    std::string title = m_spec.title;
+    title.erase(title.find_last_not_of(' ') + 1);
+    m_frame.setAccessibleName(title);
     std::vector<ui::ControlSpec> table{
         ui::label(m_spec.titleName, {0, 0, m_spec.titleWidth, kTitleHeight}, m_spec.title)
             .look(looks::kTitle),
     };
     if (!m_spec.closeName.empty())
         table.push_back(ui::image(m_spec.closeName, {m_spec.closeLeft, 0, kCloseSize, kCloseSize})
-                            .picture("close", kClosePicturePixels, kClosePicturePixels));
+                            .picture("close", kClosePicturePixels, kClosePicturePixels)
+                            .named("閉じる " + title));
     ui::buildControls(m_form, m_frame, table);
 }
 

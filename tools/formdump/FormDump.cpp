@@ -48,7 +48,9 @@ void dump(std::ostream& out, const ui::Form& form, const std::string& program)
         const ui::Rect r = boxOf(*c);
         out << formName << '\t' << c->name() << '\t' << ui::kindName(c->kind()) << '\t'
             << r.left << '\t' << r.top << '\t' << r.width << '\t' << r.height << '\t'
-            << (c->isVisible() ? 1 : 0) << '\t' << escaped(textOf(form, *c)) << '\n';
+            << (c->isVisible() ? 1 : 0) << '\t' << escaped(textOf(form, *c)) << '\t'
+            << (c->isShowing() ? 1 : 0) << '\t' << (c->reactsToClick() ? 1 : 0) << '\t'
+            << escaped(c->accessibleName()) << '\n';
     }
 }
 

@@ -1,7 +1,9 @@
 // One tab-separated line per control of a form: form (see below), name, kind, left, top, width, height,
 // visible (1/0, the control's own flag), and the caption (or, for a text box, the text) with
 // tabs and line breaks written as \t, \r and \n. The form's own row (kind "form") carries the
-// window's caption; a line's row gives the box its two ends span.
+// window's caption; a line's row gives the box its two ends span. Then three columns for
+// assistive technology: showing (1/0: it and every container above it visible), click (1/0: a
+// Click handler is bound) and the name a screen reader gives it, escaped as the caption.
 #pragma once
 
 #include "ui/Form.h"

@@ -1,7 +1,10 @@
 #include "ui/qt/ControlView.h"
 
 #include "ui/Form.h"
+#include "ui/KeyboardFocus.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/FileListViews.h"
+#include "ui/qt/FocusFrame.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Input.h"
 #include "ui/qt/PaintedWidget.h"
@@ -50,6 +53,7 @@ ControlView::ControlView(Renderer& renderer, ui::Control& control, QWidget* surf
     m_widget = surfaceWindow;
     m_made = true;
     watch(surfaceWindow);
+    describeWidget(*surfaceWindow, *this);
     syncAll();
 }
 
@@ -141,6 +145,7 @@ void ControlView::createWidget(QWidget* parentWidget)
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_widget = w;
     watch(w);
+    describeWidget(*w, *this);
     connectSignals();
 }
 
@@ -462,6 +467,11 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         return mouseDoubleClick(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove: return mouseMove(watched, static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == m_widget)
+            focusChanged(event->type() == QEvent::FocusIn);
+        return false;
     case QEvent::Close:
         if (m_control->kind() != ControlKind::Surface || watched != m_widget)
             return false;
@@ -471,6 +481,37 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         return true;
     default: return false;
     }
+}
+
+// Tab, Shift+Tab and Ctrl+Tab move the focus within the panel (a multi-line box types a Tab and
+// lets Ctrl+Tab out); Return and Space click a label or picture that acts as a button.
+bool ControlView::keyboardKey(int key, int shift)
+{
+    const bool ctrl = (shift & ui::shiftkeys::ctrl) != 0;
+    const bool forward = (shift & ui::shiftkeys::shift) == 0;
+    if (key == ui::keys::tab && (ctrl || m_type != WidgetType::PlainText))
+        return ui::moveFocus(*m_control, forward);
+    if ((key == ui::keys::enter || key == ui::keys::space) && isPainted() && !ctrl
+        && m_control->reactsToClick()) {
+        ui::keyClick(*m_control);
+        return true;
+    }
+    return false;
+}
+
+void ControlView::focusChanged(bool in)
+{
+    if (isPainted() && m_control->kind() != ControlKind::Surface) {
+        if (in)
+            focusframe::focusIn(*m_widget);
+        else
+            focusframe::focusOut(*m_widget);
+    }
+    ui::Form& form = m_control->form();
+    if (in)
+        form.noteFocus(m_control);
+    else if (form.focusedControl() == m_control)
+        form.noteFocus(nullptr);
 }
 
 ui::MouseEvent ControlView::modelEvent(QObject* watched, QMouseEvent* e, int button) const
@@ -487,6 +528,7 @@ ui::MouseEvent ControlView::modelEvent(QObject* watched, QMouseEvent* e, int but
 // Native widgets see every event after the control has.
 bool ControlView::mousePress(QObject* watched, QMouseEvent* e)
 {
+    focusframe::mousePressed();
     m_renderer.noteMouse(e->globalPosition().toPoint(), e->buttons());
     const int button = classicButton(e->button());
     if (!button)
@@ -556,6 +598,7 @@ bool ControlView::mouseMove(QObject* watched, QMouseEvent* e)
 
 bool ControlView::keyPress(QObject* watched, QKeyEvent* e)
 {
+    focusframe::keyPressed();
     if (m_forwarding || watched != m_widget)
         return false;
     // Keys that the focused widget passes up to its containers were that widget's keys.
@@ -563,8 +606,12 @@ bool ControlView::keyPress(QObject* watched, QKeyEvent* e)
     if (focus && focus != m_widget)
         return false;
     if (const int vk = virtualKey(e->key())) {
-        const int after = m_control->keyDown(vk, classicShift(e->modifiers()));
+        // The form's own keys have been offered already (FormKeys).
+        const int shift = classicShift(e->modifiers());
+        const int after = m_control->keyDown(vk, shift);
         if (!m_control || after == 0)
+            return true;
+        if (keyboardKey(after, shift))
             return true;
         // Return presses the focused button, as a person expects of a button (Space already
         // does, by the widget's own rule).

@@ -55,6 +55,8 @@ private:
     bool mouseDoubleClick(QObject* watched, QMouseEvent* e);
     bool mouseMove(QObject* watched, QMouseEvent* e);
     bool keyPress(QObject* watched, QKeyEvent* e);
+    bool keyboardKey(int key, int shift);
+    void focusChanged(bool in);
     ui::MouseEvent modelEvent(QObject* watched, QMouseEvent* e, int button) const;
 
     void syncGeometry();

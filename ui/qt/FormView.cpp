@@ -4,6 +4,7 @@
 #include "ui/qt/DesktopWindow.h"
 #include "ui/qt/PaintedWidget.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -290,7 +291,13 @@ void FormView::applyVisibility()
     if (show == w->isVisible())
         return;
     if (!show) {
+        const bool hadKeyboard = w->isActiveWindow();
         w->hide();
+        // Without a window manager nothing else would give the keyboard to the window left
+        // (Screen 1 after Screen 2 hides): the top visible window of the program takes it.
+        if (hadKeyboard)
+            if (QWidget* next = QApplication::topLevelAt(w->geometry().center()); next && next != w)
+                next->activateWindow();
         return;
     }
     if (m_form->isModal() != (w->windowModality() == Qt::ApplicationModal))

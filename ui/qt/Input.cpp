@@ -65,6 +65,7 @@ int virtualKey(int qtKey)
     case Qt::Key_Down: return ui::keys::down;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Menu: return 93;
     default: return 0;
     }
 }

@@ -1,7 +1,9 @@
 #include "ui/qt/Renderer.h"
 
 #include "ui/Form.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/ControlView.h"
+#include "ui/qt/FormKeys.h"
 #include "ui/qt/FormView.h"
 #include "ui/qt/MoveLoop.h"
 
@@ -14,6 +16,14 @@ namespace ui::qt {
 
 Renderer::Renderer(ui::Application& app) : m_app(app), m_moveLoop(std::make_unique<MoveLoop>())
 {
+    installAccessibility();
+    m_formKeys = std::make_unique<FormKeys>([this](const QWidget* window) -> ui::Form* {
+        for (const auto& view : m_forms)
+            if (view->window() == window)
+                return view->form();
+        return nullptr;
+    });
+    QCoreApplication::instance()->installEventFilter(m_formKeys.get());
     for (ui::Form* form : app.forms())
         formAdded(*form);
     m_app.addObserver(this);

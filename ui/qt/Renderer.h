@@ -24,6 +24,7 @@ class QWidget;
 
 namespace ui::qt {
 
+class FormKeys;
 class FormView;
 class MoveLoop;
 
@@ -68,6 +69,7 @@ private:
     std::vector<std::unique_ptr<FormView>> m_forms;
     std::map<ui::ControlKind, WidgetFactory> m_factories;
     std::unique_ptr<MoveLoop> m_moveLoop;
+    std::unique_ptr<FormKeys> m_formKeys;
     QPoint m_mouseGlobal;
     QPoint m_leftPressGlobal;
     Qt::MouseButtons m_mouseButtons;

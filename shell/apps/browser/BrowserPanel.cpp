@@ -82,6 +82,8 @@ ui::Control& BrowserPanel::control(const char* name) const { return m_screen.con
 void BrowserPanel::build()
 {
     ui::buildControls(m_screen.form(), m_screen.panel("Picture8").frame(), kControls);
+    // The address box has no caption of its own: it is read by the browser's title.
+    ui::labelBoxes(m_screen.form(), {{"int1", "mlabel7"}, {"pri", "Label8"}});
 }
 
 void BrowserPanel::bindHandlers()

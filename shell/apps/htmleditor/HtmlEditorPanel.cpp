@@ -42,6 +42,8 @@ ui::Control& HtmlEditorPanel::control(const char* name) const { return m_screen.
 void HtmlEditorPanel::build()
 {
     ui::buildControls(m_screen.form(), m_screen.panel("Picture10").frame(), kControls);
+    // The page and its path have no captions of their own: both are read by the editor's title.
+    ui::labelBoxes(m_screen.form(), {{"hted", "mlabel9"}, {"epath", "mlabel9"}});
 }
 
 void HtmlEditorPanel::bindHandlers()

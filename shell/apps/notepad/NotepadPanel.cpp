@@ -44,6 +44,8 @@ NotepadPanel::NotepadPanel(desktop::Screen& screen) : m_screen(screen)
 void NotepadPanel::build()
 {
     ui::buildControls(m_screen.form(), m_screen.control("Picture4"), notepadControls());
+    // The text is read as the panel's title; the path above it is a label of its own.
+    ui::labelBoxes(m_screen.form(), {{"Text1", "mlabel3"}});
 }
 
 void NotepadPanel::bindHandlers()

@@ -94,6 +94,8 @@ PictureViewer::PictureViewer(desktop::Screen& screen)
       m_folders(screen.control("Dir1"), screen.services().files),
       m_files(screen.control("File1"), screen.services().files, kPattern)
 {
+    // The three lists that lead to a picture are read with the viewer's title.
+    ui::labelBoxes(screen.form(), {{"Drive1", "mlabel11"}, {"Dir1", "mlabel11"}, {"File1", "mlabel11"}});
     bindHandlers();
 }
 

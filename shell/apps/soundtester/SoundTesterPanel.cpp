@@ -29,6 +29,7 @@ std::vector<ui::ControlSpec> soundTesterControls()
 SoundTesterPanel::SoundTesterPanel(desktop::Screen& screen) : m_screen(screen)
 {
     ui::buildControls(screen.form(), screen.control("Picture13"), soundTesterControls());
+    ui::labelBoxes(screen.form(), {{"sndpt", "mlabel12"}});
     screen.control("sndsan").onClick = [this] { browse(); };
     screen.control("sndwav").onClick = [this] { play(); };
 }
