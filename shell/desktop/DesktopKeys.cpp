@@ -113,6 +113,10 @@ bool closeTopmost(Screen& screen)
             note->hide();
         return true;
     }
+    // A control that takes keys of its own keeps Escape (in the browser's address box it stops
+    // the page loading); from anywhere else it closes the top panel.
+    if (const ui::Control* focused = screen.form().focusedControl(); focused && focused->onKeyDown)
+        return false;
     const auto& children = screen.form().surface().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const WindowPanel* panel = (*it)->isVisible() ? screen.findPanel((*it)->name()) : nullptr;

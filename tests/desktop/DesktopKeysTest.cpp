@@ -136,6 +136,14 @@ TEST_F(DesktopKeys, EscapeClosesThePopupsAndTheNoteFirstThenTheTopPanel)
     EXPECT_FALSE(at(ScreenId::One, "chk4").isEnabled()) << "closed as its close picture closes it";
     // Nothing left to close: the key goes on.
     EXPECT_EQ(press(one(), ui::keys::escape), ui::keys::escape);
+
+    // A control with keys of its own keeps Escape: in the browser's address box it stops the
+    // page loading, and the browser stays open.
+    at(ScreenId::One, "Picture11").hide();
+    one().panel("Picture8").open();
+    one().form().setFocus(at(ScreenId::One, "int1"));
+    EXPECT_EQ(press(one(), ui::keys::escape), ui::keys::escape);
+    EXPECT_TRUE(showing(ScreenId::One, "Picture8"));
 }
 
 TEST_F(DesktopKeys, CtrlF1AndCtrlF2SwitchScreensAsTheSwitchBoxesDo)

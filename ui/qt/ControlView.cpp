@@ -6,6 +6,7 @@
 #include "ui/qt/FileListViews.h"
 #include "ui/qt/FocusFrame.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/FormKeys.h"
 #include "ui/qt/Input.h"
 #include "ui/qt/PaintedWidget.h"
 #include "ui/qt/Pictures.h"
@@ -144,6 +145,7 @@ void ControlView::createWidget(QWidget* parentWidget)
     if (m_control->kind() == ControlKind::Line)
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_widget = w;
+    w->setProperty(kControlWidgetProperty, true);
     watch(w);
     describeWidget(*w, *this);
     connectSignals();

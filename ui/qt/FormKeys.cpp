@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kF6 = 117;
 
+bool keepsEscape(const QWidget* focus)
+{
+    return focus && !focus->isWindow() && !focus->property(kControlWidgetProperty).toBool();
+}
+
 } // namespace
 
 FormKeys::FormKeys(std::function<ui::Form*(const QWidget*)> formOf) : m_formOf(std::move(formOf)) {}
@@ -35,6 +40,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event)
     if (!form || !code)
         return false;
     const int shift = classicShift(key->modifiers());
+    if (code == ui::keys::escape && keepsEscape(focus))
+        return false;
     if (form->previewKey(code, shift) == 0)
         return true;
     // F6 and Shift+F6 go from panel to panel, also out of a widget that keeps Tab (a page).

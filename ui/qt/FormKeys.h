@@ -16,6 +16,11 @@ class Form;
 
 namespace ui::qt {
 
+// Set on every widget the renderer makes for a control. A widget inside one of them that the
+// renderer did not make (a web page, a page's box, the find row) keeps Escape for itself: there
+// it stops a page loading, answers the box or closes the row, and is not taken for the desktop.
+inline constexpr const char* kControlWidgetProperty = "mirelControlWidget";
+
 class FormKeys final : public QObject {
 public:
     // formOf gives the form a top-level window shows, or null for windows of others (a dialog).
