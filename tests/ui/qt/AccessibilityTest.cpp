@@ -191,7 +191,7 @@ TEST_F(AccessibilityTest, TheFormsKeysComeFirstWhereverTheFocusIs)
 
 // A widget that another widget holds inside it (the web engine's page) has the focus: the
 // form's keys still come first, and the rest still reach that widget.
-TEST_F(AccessibilityTest, TheFormsKeysComeFirstAlsoInsideAWidgetOfItsOwn)
+TEST_F(AccessibilityTest, TheFormsKeysComeFirstInsideAWidgetOfItsOwnButEscapeStaysThere)
 {
     QLineEdit* inner = nullptr;
     renderer.setWidgetFactory(ControlKind::WebView, [&](ui::Control&, QWidget* parent) {
@@ -209,9 +209,11 @@ TEST_F(AccessibilityTest, TheFormsKeysComeFirstAlsoInsideAWidgetOfItsOwn)
     };
     renderer.windowFor(*form)->activateWindow();
     inner->setFocus();
+    QTest::keyClick(inner, Qt::Key_F10);
     QTest::keyClick(inner, Qt::Key_Escape);
     QTest::keyClick(inner, Qt::Key_X);
-    EXPECT_EQ(preview, (std::vector<int>{ui::keys::escape, 'X'}));
+    // Escape has a use of its own inside (a page stops loading, its box is answered).
+    EXPECT_EQ(preview, (std::vector<int>{121, 'X'}));
     EXPECT_EQ(inner->text(), "x");
 }
 
