@@ -32,6 +32,13 @@ ui::Rect boxOf(const ui::Control& c)
             std::abs(e.y2 - e.y1)};
 }
 
+// The box's place on the form: its container's place plus its own.
+ui::Point placeOnForm(const ui::Control& c, const ui::Rect& box)
+{
+    const ui::Point origin = c.parent() ? c.parent()->originOnForm() : ui::Point{};
+    return {origin.x + box.left, origin.y + box.top};
+}
+
 const std::string& textOf(const ui::Form& form, const ui::Control& c)
 {
     if (&c == &form.surface())
@@ -46,11 +53,12 @@ void dump(std::ostream& out, const ui::Form& form, const std::string& program)
     const std::string formName = program.empty() ? form.name() : program + ":" + form.name();
     for (const ui::Control* c : form.allControls()) {
         const ui::Rect r = boxOf(*c);
+        const ui::Point onForm = placeOnForm(*c, r);
         out << formName << '\t' << c->name() << '\t' << ui::kindName(c->kind()) << '\t'
             << r.left << '\t' << r.top << '\t' << r.width << '\t' << r.height << '\t'
             << (c->isVisible() ? 1 : 0) << '\t' << escaped(textOf(form, *c)) << '\t'
             << (c->isShowing() ? 1 : 0) << '\t' << (c->reactsToClick() ? 1 : 0) << '\t'
-            << escaped(c->accessibleName()) << '\n';
+            << escaped(c->accessibleName()) << '\t' << onForm.x << '\t' << onForm.y << '\n';
     }
 }
 

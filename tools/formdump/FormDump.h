@@ -4,6 +4,8 @@
 // window's caption; a line's row gives the box its two ends span. Then three columns for
 // assistive technology: showing (1/0: it and every container above it visible), click (1/0: a
 // Click handler is bound) and the name a screen reader gives it, escaped as the caption.
+// Last, the left and top of the box on the form (its containers' places added), so that a
+// script finds where on the screen to click a control it knows by name.
 #pragma once
 
 #include "ui/Form.h"

@@ -4,8 +4,9 @@
 // saver and the games' windows) and prints one tab-separated line per
 // control: form, name, kind, left, top, width, height, visible, caption or text, then whether it
 // shows (it and its containers visible), whether a click does anything (a Click handler is
-// bound) and the name a screen reader gives it. People and tests use it to check layouts and
-// what assistive technology finds; keep the output stable, and add columns at the end.
+// bound), the name a screen reader gives it and its place on the form. People and tests use it
+// to check layouts, find controls and see what assistive technology finds; keep the output
+// stable, and add columns at the end.
 #include "cfgreset/ResetWindow.h"
 #include "games/catch/GameWindow.h"
 #include "games/catch/StartWindow.h"
