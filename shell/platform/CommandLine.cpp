@@ -1,8 +1,8 @@
 #include "shell/platform/CommandLine.h"
 
-#include "shell/launch/DesktopEntry.h"
-#include "shell/launch/HostPrograms.h"
-#include "shell/launch/MimeApps.h"
+#include "shell/host/DesktopEntry.h"
+#include "shell/host/HostPrograms.h"
+#include "shell/host/MimeApps.h"
 
 #include "base/FileByPath.h"
 
@@ -79,14 +79,14 @@ std::vector<std::string> applicationFoldersFromEnvironment()
 
 std::vector<std::string> mimeAppsListsFromEnvironment(const std::string& home)
 {
-    launch::MimeAppsFolders folders;
+    host::MimeAppsFolders folders;
     folders.configHome = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
     folders.configDirs = foldersFromVariable("XDG_CONFIG_DIRS");
     folders.dataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
     folders.dataDirs = foldersFromVariable("XDG_DATA_DIRS");
     folders.home = home;
     folders.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
-    return launch::mimeAppsLists(folders);
+    return host::mimeAppsLists(folders);
 }
 
 } // namespace
@@ -131,13 +131,13 @@ bool CommandLineResolver::exists(const std::string& windowsPath) const
 
 bool CommandLineResolver::matches(const std::string& windowsPath) const
 {
-    return !existingFile(windowsPath).empty() || launch::findHostProgram(windowsPath)
+    return !existingFile(windowsPath).empty() || host::findHostProgram(windowsPath)
         || (!hasSeparator(windowsPath) && !findOnPath(windowsPath).empty());
 }
 
 std::string CommandLineResolver::defaultEntryFor(const std::string& type) const
 {
-    if (std::string chosen = launch::defaultEntryFor(type, m_mimeAppsLists, m_applications); !chosen.empty())
+    if (std::string chosen = host::defaultEntryFor(type, m_mimeAppsLists, m_applications); !chosen.empty())
         return chosen;
     // Desktops that keep the choice elsewhere answer through xdg-mime.
     const std::string query = findOnPath("xdg-mime");
@@ -157,7 +157,7 @@ std::string CommandLineResolver::defaultEntryFor(const std::string& type) const
         return {};
     const QString id = QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char(';'), 0, 0).trimmed();
     // An id names a file in an applications folder; never a path of its own.
-    if (id.isEmpty() || id.contains(QLatin1Char('/')) || !launch::isDesktopEntryFile(id.toStdString()))
+    if (id.isEmpty() || id.contains(QLatin1Char('/')) || !host::isDesktopEntryFile(id.toStdString()))
         return {};
     for (const std::string& folder : m_applications) {
         const QFileInfo entry(QDir(QString::fromStdString(folder)), id);
@@ -167,7 +167,7 @@ std::string CommandLineResolver::defaultEntryFor(const std::string& type) const
     return {};
 }
 
-launch::HostEnvironment CommandLineResolver::hostEnvironment() const
+host::HostEnvironment CommandLineResolver::hostEnvironment() const
 {
     return {[this](const std::string& name) { return findOnPath(name); },
             [this](const std::string& type) { return defaultEntryFor(type); }, m_home, m_desktop};
@@ -224,17 +224,17 @@ base::Result<ResolvedCommand> CommandLineResolver::resolve(const std::string& co
         arguments.push_back(a.toStdString());
 
     if (const std::string file = existingFile(parts.program); !file.empty()) {
-        if (launch::isDesktopEntryFile(file)) {
+        if (host::isDesktopEntryFile(file)) {
             // Its errors name the entry.
-            return launch::desktopEntryCommand(file, hostEnvironment(), arguments);
+            return host::desktopEntryCommand(file, hostEnvironment(), arguments);
         }
         if (!QFileInfo(QString::fromStdString(file)).isExecutable())
             return base::Error{whyNoProgram(file)};
         return ResolvedCommand{file, arguments, {}};
     }
-    if (const launch::HostProgram* row = launch::findHostProgram(parts.program)) {
+    if (const host::HostProgram* row = host::findHostProgram(parts.program)) {
         // Its errors name the role ("no web browser is installed").
-        return launch::chooseHostProgram(*row, hostEnvironment(), arguments);
+        return host::chooseHostProgram(*row, hostEnvironment(), arguments);
     }
     if (!hasSeparator(parts.program)) {
         if (const std::string found = findOnPath(parts.program); !found.empty())

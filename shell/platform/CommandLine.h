@@ -14,7 +14,7 @@
 #pragma once
 
 #include "base/Result.h"
-#include "shell/launch/HostPrograms.h"
+#include "shell/host/HostPrograms.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ namespace platform {
 
 // A program on this host (an absolute path to an executable file), its arguments and the folder
 // it starts in: the command a host-program row or a desktop entry gives, used as it is.
-using ResolvedCommand = launch::HostCommand;
+using ResolvedCommand = host::HostCommand;
 
 class CommandLineResolver {
 public:
@@ -38,7 +38,7 @@ public:
     void setCurrentDesktop(std::string desktop) { m_desktop = std::move(desktop); }
     // The folders desktop entries are looked for in (the XDG applications folders by default).
     void setApplicationFolders(std::vector<std::string> folders) { m_applications = std::move(folders); }
-    // The mimeapps.list files that name a person's default programs (launch/MimeApps.h; from
+    // The mimeapps.list files that name a person's default programs (host/MimeApps.h; from
     // the XDG variables by default).
     void setMimeAppsLists(std::vector<std::string> lists) { m_mimeAppsLists = std::move(lists); }
 
@@ -57,7 +57,7 @@ private:
     // The desktop entry the person chose for a content type: from the mimeapps.list files, else
     // asked of xdg-mime; "" when none.
     std::string defaultEntryFor(const std::string& type) const;
-    launch::HostEnvironment hostEnvironment() const;
+    host::HostEnvironment hostEnvironment() const;
 
     std::vector<std::string> m_searchPath;
     std::string m_home;

@@ -2,7 +2,7 @@
 // and builds the command that starting it would run. Beyond not crashing: a split line has a
 // program, no argument carries a NUL byte (exec would cut it short), and a built command's
 // program is a path.
-#include "shell/launch/DesktopEntry.h"
+#include "shell/host/DesktopEntry.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,20 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string file = "/fuzz/entry.desktop";
-    const base::Result<launch::DesktopEntry> entry = launch::parseDesktopEntry(text, file);
+    const base::Result<host::DesktopEntry> entry = host::parseDesktopEntry(text, file);
     if (!entry)
         return 0;
     const std::vector<std::string> extra = {"/home/someone/a file.txt", "second"};
-    const auto line = launch::splitExec(*entry, file, extra);
+    const auto line = host::splitExec(*entry, file, extra);
     if (!line)
         return 0;
     check(!line->empty() && !line->front().empty());
     for (const std::string& argument : *line)
         check(argument.find('\0') == std::string::npos);
 
-    const launch::HostEnvironment host{findProgram, [](const std::string&) { return std::string(); },
+    const host::HostEnvironment host{findProgram, [](const std::string&) { return std::string(); },
                                        "/home/someone", "GNOME"};
-    const base::Result<launch::HostCommand> command = launch::entryCommand(*entry, file, host, extra);
+    const base::Result<host::HostCommand> command = host::entryCommand(*entry, file, host, extra);
     if (!command)
         return 0;
     check(!command->program.empty() && command->program.find('/') != std::string::npos);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace launch {
+namespace host {
 
 std::string trimmed(const std::string& s);
 
@@ -15,4 +15,4 @@ std::string trimmed(const std::string& s);
 bool forEachKey(const std::string& text, const std::string& group,
                 const std::function<void(const std::string& key, const std::string& value)>& visit);
 
-} // namespace launch
+} // namespace host

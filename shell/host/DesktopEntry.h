@@ -9,12 +9,12 @@
 #pragma once
 
 #include "base/Result.h"
-#include "shell/launch/HostPrograms.h"
+#include "shell/host/HostPrograms.h"
 
 #include <string>
 #include <vector>
 
-namespace launch {
+namespace host {
 
 struct DesktopEntry {
     std::string type;
@@ -58,4 +58,4 @@ base::Result<HostCommand> desktopEntryCommand(const std::string& file, const Hos
 base::Result<HostCommand> entryCommand(const DesktopEntry& entry, const std::string& file,
                                        const HostEnvironment& host, const std::vector<std::string>& extra = {});
 
-} // namespace launch
+} // namespace host

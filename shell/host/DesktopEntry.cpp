@@ -1,9 +1,9 @@
-#include "shell/launch/DesktopEntry.h"
+#include "shell/host/DesktopEntry.h"
 
 #include "base/FileByPath.h"
-#include "shell/launch/KeyFile.h"
+#include "shell/host/KeyFile.h"
 
-namespace launch {
+namespace host {
 
 namespace {
 
@@ -239,4 +239,4 @@ base::Result<HostCommand> entryCommand(const DesktopEntry& entry, const std::str
     return command;
 }
 
-} // namespace launch
+} // namespace host

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace launch {
+namespace host {
 
 // Where the lists lie, from the XDG variables as they stand (each may be empty: the XDG
 // defaults apply) and $XDG_CURRENT_DESKTOP.
@@ -34,4 +34,4 @@ std::vector<std::string> defaultsInList(const std::string& text, const std::stri
 std::string defaultEntryFor(const std::string& type, const std::vector<std::string>& lists,
                             const std::vector<std::string>& applicationFolders);
 
-} // namespace launch
+} // namespace host

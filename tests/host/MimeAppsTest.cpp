@@ -1,5 +1,5 @@
 // The person's default program for a content type, read from mimeapps.list files made here.
-#include "shell/launch/MimeApps.h"
+#include "shell/host/MimeApps.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ void writeFile(const std::string& path, const std::string& text)
 
 TEST(MimeApps, ListsComeMostPersonalFirstEachDesktopsOwnBeforeTheCommonOne)
 {
-    launch::MimeAppsFolders folders;
+    host::MimeAppsFolders folders;
     folders.home = "/home/someone";
     folders.currentDesktop = "ubuntu:GNOME";
     folders.dataDirs = {"relative/ignored", "/opt/share"};
@@ -39,15 +39,15 @@ TEST(MimeApps, ListsComeMostPersonalFirstEachDesktopsOwnBeforeTheCommonOne)
         "/home/someone/.local/share/applications/defaults.list",
         "/opt/share/applications/defaults.list",
     };
-    EXPECT_EQ(launch::mimeAppsLists(folders), expected);
+    EXPECT_EQ(host::mimeAppsLists(folders), expected);
 
     folders = {};
     folders.home = "/h";
     folders.configHome = "/c";
     folders.dataHome = "not/absolute";
-    EXPECT_EQ(launch::mimeAppsLists(folders).front(), "/c/mimeapps.list");
-    EXPECT_EQ(launch::mimeAppsLists(folders)[2], "/h/.local/share/applications/mimeapps.list");
-    EXPECT_EQ(launch::mimeAppsLists(folders).back(), "/usr/share/applications/defaults.list");
+    EXPECT_EQ(host::mimeAppsLists(folders).front(), "/c/mimeapps.list");
+    EXPECT_EQ(host::mimeAppsLists(folders)[2], "/h/.local/share/applications/mimeapps.list");
+    EXPECT_EQ(host::mimeAppsLists(folders).back(), "/usr/share/applications/defaults.list");
 }
 
 TEST(MimeApps, DefaultsOfAListAreTheIdsOfItsDefaultGroupOnly)
@@ -60,11 +60,11 @@ TEST(MimeApps, DefaultsOfAListAreTheIdsOfItsDefaultGroupOnly)
                              " x-scheme-handler/http = first.desktop; ;../escape.desktop;/abs/path.desktop;second.desktop\r\n"
                              "[Removed Associations]\n"
                              "x-scheme-handler/http=removed.desktop\n";
-    EXPECT_EQ(launch::defaultsInList(list, "x-scheme-handler/http"),
+    EXPECT_EQ(host::defaultsInList(list, "x-scheme-handler/http"),
               (std::vector<std::string>{"first.desktop", "second.desktop"}));
-    EXPECT_EQ(launch::defaultsInList(list, "x-scheme-handler/https"), std::vector<std::string>{"other.desktop"});
-    EXPECT_TRUE(launch::defaultsInList(list, "text/html").empty());
-    EXPECT_TRUE(launch::defaultsInList(std::string("\0\0[", 3), "x").empty());
+    EXPECT_EQ(host::defaultsInList(list, "x-scheme-handler/https"), std::vector<std::string>{"other.desktop"});
+    EXPECT_TRUE(host::defaultsInList(list, "text/html").empty());
+    EXPECT_TRUE(host::defaultsInList(std::string("\0\0[", 3), "x").empty());
 }
 
 TEST(MimeApps, TheFirstInstalledDefaultOfTheFirstListThatNamesOneWins)
@@ -82,10 +82,10 @@ TEST(MimeApps, TheFirstInstalledDefaultOfTheFirstListThatNamesOneWins)
     const std::vector<std::string> lists = {tmp.file("no such.list"), tmp.file("a folder.list"),
                                             tmp.file("personal.list"), tmp.file("system.list")};
 
-    EXPECT_EQ(launch::defaultEntryFor("text/html", lists, {apps}), apps + "/browser.desktop");
-    EXPECT_EQ(launch::defaultEntryFor("image/png", lists, {tmp.file("empty"), apps}), apps + "/kde4/viewer.desktop");
-    EXPECT_EQ(launch::defaultEntryFor("text/plain", lists, {apps}), "") << "an id never leaves its folder";
-    EXPECT_EQ(launch::defaultEntryFor("audio/x-wav", lists, {apps}), "");
+    EXPECT_EQ(host::defaultEntryFor("text/html", lists, {apps}), apps + "/browser.desktop");
+    EXPECT_EQ(host::defaultEntryFor("image/png", lists, {tmp.file("empty"), apps}), apps + "/kde4/viewer.desktop");
+    EXPECT_EQ(host::defaultEntryFor("text/plain", lists, {apps}), "") << "an id never leaves its folder";
+    EXPECT_EQ(host::defaultEntryFor("audio/x-wav", lists, {apps}), "");
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "shell/launch/HostPrograms.h"
+#include "shell/host/HostPrograms.h"
 
-#include "shell/launch/DesktopEntry.h"
+#include "shell/host/DesktopEntry.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace launch {
+namespace host {
 
 namespace {
 
@@ -241,4 +241,4 @@ base::Result<HostCommand> chooseHostProgram(const HostProgram& row, const HostEn
     return base::Error{message};
 }
 
-} // namespace launch
+} // namespace host

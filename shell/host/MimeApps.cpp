@@ -1,11 +1,11 @@
-#include "shell/launch/MimeApps.h"
+#include "shell/host/MimeApps.h"
 
 #include "base/FileByPath.h"
-#include "shell/launch/KeyFile.h"
+#include "shell/host/KeyFile.h"
 
 #include <filesystem>
 
-namespace launch {
+namespace host {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::string defaultEntryFor(const std::string& type, const std::vector<std::stri
     return {};
 }
 
-} // namespace launch
+} // namespace host

@@ -1,8 +1,8 @@
-#include "shell/launch/KeyFile.h"
+#include "shell/host/KeyFile.h"
 
 #include <sstream>
 
-namespace launch {
+namespace host {
 
 std::string trimmed(const std::string& s)
 {
@@ -36,4 +36,4 @@ bool forEachKey(const std::string& text, const std::string& group,
     return sawGroup;
 }
 
-} // namespace launch
+} // namespace host

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace launch {
+namespace host {
 
 // One way to do a row's job on this host.
 struct HostCandidate {
@@ -68,4 +68,4 @@ base::Result<HostCommand> chooseHostProgram(const HostProgram& row, const HostEn
 base::Result<HostCommand> inTerminal(const HostEnvironment& host, const std::string& program,
                                      const std::vector<std::string>& arguments);
 
-} // namespace launch
+} // namespace host
