@@ -1,6 +1,6 @@
 #include "shell/host/KeyFile.h"
 
-#include <sstream>
+#include <algorithm>
 
 namespace host {
 
@@ -19,9 +19,10 @@ bool forEachKey(const std::string& text, const std::string& group,
     const std::string heading = "[" + group + "]";
     bool inGroup = false;
     bool sawGroup = false;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line = trimmed(line);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = trimmed(text.substr(start, end - start));
+        start = end + 1;
         if (line.empty() || line[0] == '#')
             continue;
         if (line[0] == '[') {
