@@ -1,7 +1,7 @@
 #include "settings/PersonalFolder.h"
 
 #include "base/FileByPath.h"
-#include "settings/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "settings/ProgramFolder.h"
 
 #include <pwd.h>
@@ -49,7 +49,7 @@ base::Status copyOnce(const fs::path& source, const fs::path& target)
     const base::Result<std::string> bytes = base::readRegularFile(source.string(), kMaxCopiedFileSize);
     if (!bytes)
         return failure("read", source, bytes.error().message);
-    return writeFileAtomically(target.string(), bytes.value(), ExistingFile::Keep);
+    return base::writeFileAtomically(target.string(), bytes.value(), base::ExistingFile::Keep);
 }
 
 base::Status linkOnce(const fs::path& source, const fs::path& target)

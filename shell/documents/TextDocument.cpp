@@ -1,7 +1,7 @@
 #include "shell/documents/TextDocument.h"
 
 #include "base/FileByPath.h"
-#include "settings/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <functional>
 
@@ -184,7 +184,7 @@ base::Status saveDocument(const std::string& path, std::string_view text, const 
     auto bytes = encodeDocument(text, format);
     if (!bytes.ok())
         return failure("save", path, bytes.error().message + "; nothing was written");
-    return settings::writeFileAtomically(path, bytes.value());
+    return base::writeFileAtomically(path, bytes.value());
 }
 
 } // namespace documents

@@ -1,6 +1,8 @@
-// Conversion between the UTF-8 text the program keeps in memory and the CP932 bytes (the
-// Windows variant of Shift-JIS) that settings files hold on disk. Plain SHIFT_JIS is not used:
-// it reads byte 0x5C as a yen sign and 0x7E as an overline, which breaks every path.
+// Conversion between the UTF-8 text the programs keep in memory and the Japanese code pages
+// files come in: CP932 (the Windows variant of Shift-JIS), which settings files always hold,
+// and EUC-JP and ISO-2022-JP, which a person's documents may; and the check that bytes are
+// UTF-8. Plain SHIFT_JIS is not used: it reads byte 0x5C as a yen sign and 0x7E as an
+// overline, which breaks every path.
 #pragma once
 
 #include "base/Result.h"
@@ -10,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace settings {
+namespace base {
 
 // The Japanese code pages a person's document may come in besides UTF-8 (settings files are
 // always CP932). EUC-JP and ISO-2022-JP are the common ones of Unix mail and older Unix texts.
@@ -39,4 +41,4 @@ base::Result<std::string> fromCp932(std::string_view bytes);
 // points past U+10FFFF are not); nothing when all of them are.
 std::optional<size_t> firstInvalidUtf8(std::string_view bytes);
 
-} // namespace settings
+} // namespace base

@@ -1,4 +1,4 @@
-#include "settings/Cp932.h"
+#include "base/Cp932.h"
 
 #include <iconv.h>
 
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <optional>
 
-namespace settings {
+namespace base {
 namespace {
 
 // One open iconv descriptor per call: settings lines are short, documents are read in one call.
@@ -258,4 +258,4 @@ base::Result<std::string> fromCp932(std::string_view bytes)
     return decodeJapanese(bytes, JapaneseCode::Cp932);
 }
 
-} // namespace settings
+} // namespace base

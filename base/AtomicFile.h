@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace settings {
+namespace base {
 
 enum class ExistingFile { Replace, Keep };
 
@@ -27,4 +27,4 @@ enum class ExistingFile { Replace, Keep };
 base::Status writeFileAtomically(const std::string& path, std::string_view bytes,
                                  ExistingFile existing = ExistingFile::Replace);
 
-} // namespace settings
+} // namespace base

@@ -1,4 +1,4 @@
-#include "settings/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <system_error>
 
-namespace settings {
+namespace base {
 namespace {
 
 namespace fs = std::filesystem;
@@ -261,4 +261,4 @@ base::Status writeFileAtomically(const std::string& path, std::string_view bytes
     return base::Status::success();
 }
 
-} // namespace settings
+} // namespace base

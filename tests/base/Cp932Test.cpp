@@ -1,11 +1,11 @@
-#include "settings/Cp932.h"
+#include "base/Cp932.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using settings::fromCp932;
-using settings::toCp932;
+using base::fromCp932;
+using base::toCp932;
 
 TEST(Cp932Test, KeepsAsciiPathCharactersAndTheSecondByteOfSo)
 {
@@ -68,7 +68,7 @@ TEST(Cp932Test, ReportsBytesThatAreNotCp932WithTheirOffset)
 
 } // namespace
 
-namespace settings {
+namespace base {
 namespace {
 
 // Well-formed UTF-8 only: the first byte of anything else, also past a run of ASCII that is
@@ -97,4 +97,4 @@ TEST(Utf8Test, FindsTheFirstByteThatIsNotWellFormed)
 }
 
 } // namespace
-} // namespace settings
+} // namespace base
