@@ -141,7 +141,7 @@ DialogAnswer QtDialogService::showFile(DialogKind kind, const DialogSettings& se
 DialogAnswer QtDialogService::showFont(const DialogSettings& settings)
 {
     QFont initial(QString::fromStdString(settings.font.name));
-    initial.setPointSizeF(settings.font.size);
+    initial.setPointSizeF(settings.font.points);
     initial.setBold(settings.font.bold);
     initial.setItalic(settings.font.italic);
     FontColourDialog dialog(initial, settings.color, (settings.flags & kFontEffects) != 0);

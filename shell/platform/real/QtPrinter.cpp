@@ -65,6 +65,7 @@ base::Status QtPrinter::endDocument()
     font.setBold(m_font.bold);
     font.setItalic(m_font.italic);
     font.setUnderline(m_font.underline);
+    font.setStrikeOut(m_font.strikeOut);
     painter.setFont(font);
 
     // Long lines wrap at the page's width, at a word boundary where there is one; a line that
