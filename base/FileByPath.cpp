@@ -10,6 +10,14 @@
 
 namespace base {
 
+std::string sizeText(std::size_t bytes)
+{
+    constexpr std::size_t mebibyte = 1024 * 1024;
+    if (bytes >= mebibyte && bytes % mebibyte == 0)
+        return std::to_string(bytes / mebibyte) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 const char* fileKind(unsigned mode)
 {
     if (S_ISDIR(mode))
@@ -49,11 +57,16 @@ Result<std::string> readRegularFile(const std::string& path, std::size_t limit)
     if (!opened.ok())
         return opened.error();
     const int fd = opened.value();
-    // One byte past the limit is enough to tell that the file is too large.
-    std::string bytes;
+    // Room for the whole file at once, as its size says, and one byte past the limit to tell
+    // that it is too large: growing as it comes would hold up to twice a large file. A file
+    // whose size says nothing (those in /proc) grows the room as it comes.
+    struct stat st {};
+    const size_t told = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    std::string bytes(std::min(limit, told) + 1, '\0');
     size_t length = 0;
     while (length <= limit) {
-        bytes.resize(std::min(limit + 1, std::max<size_t>(length * 2, 4096)));
+        if (length == bytes.size())
+            bytes.resize(std::min(limit + 1, std::max<size_t>(length * 2, 4096)));
         const ssize_t got = read(fd, bytes.data() + length, bytes.size() - length);
         if (got < 0 && errno == EINTR)
             continue;
@@ -68,7 +81,7 @@ Result<std::string> readRegularFile(const std::string& path, std::size_t limit)
     }
     close(fd);
     if (length > limit)
-        return Error{"is larger than " + std::to_string(limit) + " bytes"};
+        return Error{"is larger than " + sizeText(limit)};
     bytes.resize(length);
     return bytes;
 }

@@ -11,6 +11,9 @@
 
 namespace base {
 
+// A size for messages: "32 MiB" when it is whole mebibytes, "65536 bytes" otherwise.
+std::string sizeText(std::size_t bytes);
+
 // What a file of this mode (st_mode) is, for messages: "a folder", "a named pipe", "a socket",
 // "a device"; "not a regular file" for anything else that is not a regular file.
 const char* fileKind(unsigned mode);
@@ -19,7 +22,8 @@ const char* fileKind(unsigned mode);
 // without the path: "is missing", "is not a file (a named pipe)", "cannot be opened: ...".
 Result<int> openRegularFile(const std::string& path);
 
-// The whole file. More than `limit` bytes gives "is larger than LIMIT bytes", read no further.
+// The whole file. More than `limit` bytes gives "is larger than LIMIT" (sizeText), read no
+// further.
 Result<std::string> readRegularFile(const std::string& path, std::size_t limit);
 
 } // namespace base

@@ -1,6 +1,7 @@
 #include "settings/PersonalFolder.h"
 
-#include "settings/AtomicFile.h"
+#include "base/FileByPath.h"
+#include "base/AtomicFile.h"
 #include "settings/ProgramFolder.h"
 
 #include <pwd.h>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +18,10 @@ namespace settings {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The settings and address files an install holds are a few hundred bytes each; a file far
+// past that put there by mistake is not read whole.
+constexpr std::size_t kMaxCopiedFileSize = 16 * 1024 * 1024;
 
 base::Error failure(const std::string& what, const fs::path& path, const std::string& reason)
 {
@@ -43,11 +46,10 @@ base::Status copyOnce(const fs::path& source, const fs::path& target)
     std::error_code ec;
     if (fs::symlink_status(target, ec).type() != fs::file_type::not_found)
         return base::Status::success();
-    std::ifstream in(source, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof())
-        return failure("read", source, std::strerror(errno));
-    return writeFileAtomically(target.string(), bytes, ExistingFile::Keep);
+    const base::Result<std::string> bytes = base::readRegularFile(source.string(), kMaxCopiedFileSize);
+    if (!bytes)
+        return failure("read", source, bytes.error().message);
+    return base::writeFileAtomically(target.string(), bytes.value(), base::ExistingFile::Keep);
 }
 
 base::Status linkOnce(const fs::path& source, const fs::path& target)

@@ -1,8 +1,8 @@
 #include "settings/RecordFile.h"
 
 #include "base/FileByPath.h"
-#include "settings/AtomicFile.h"
-#include "settings/Cp932.h"
+#include "base/AtomicFile.h"
+#include "base/Cp932.h"
 
 namespace settings {
 
@@ -10,7 +10,7 @@ base::Result<Record> decodeRecord(std::string_view bytes)
 {
     if (bytes.size() > maxRecordFileSize)
         return base::Error{"is larger than " + std::to_string(maxRecordFileSize) + " bytes"};
-    auto text = fromCp932(bytes);
+    auto text = base::fromCp932(bytes);
     if (!text.ok())
         return text.error();
     return parseRecord(text.value());
@@ -26,7 +26,7 @@ base::Result<Record> readRecordFile(const std::string& path)
 
 base::Status writeRecordFile(const std::string& path, const Record& record)
 {
-    auto bytes = toCp932(formatRecord(record));
+    auto bytes = base::toCp932(formatRecord(record));
     if (!bytes.ok())
         return base::Error{"cannot write " + path + ": " + bytes.error().message};
     // A record the reader would refuse at the next start is not written at all.
@@ -34,7 +34,7 @@ base::Status writeRecordFile(const std::string& path, const Record& record)
         return base::Error{"cannot write " + path + ": the record is " + std::to_string(bytes.value().size()) +
                            " bytes, more than the " + std::to_string(maxRecordFileSize) +
                            " a settings file may hold"};
-    return writeFileAtomically(path, bytes.value());
+    return base::writeFileAtomically(path, bytes.value());
 }
 
 } // namespace settings

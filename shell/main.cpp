@@ -1,7 +1,7 @@
 // mirel: the shell. Shows the boot window; two seconds later the start-up sequence builds both
 // screens from the settings files of the program folder and shows Screen 1.
 #include "settings/PersonalFolder.h"
-#include "shell/platform/RealServices.h"
+#include "shell/platform/real/RealServices.h"
 #include "shell/startup/Shell.h"
 #include "ui/qt/Runtime.h"
 

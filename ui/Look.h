@@ -31,18 +31,20 @@ inline constexpr Color disabledText = Color::rgb(0x808080);
 } // namespace colors
 
 // Font names are the system's own ("ＭＳ Ｐゴシック", "OCR A Extended"); the renderer maps
-// each onto a font the host has.
+// each onto a font the host has. The same type is what the font dialog is shown with and
+// answers, with the effects it offers (underline, strike-out).
 struct Font {
     std::string name = "ＭＳ Ｐゴシック";
     double points = 9.0;
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
 
     friend bool operator==(const Font& a, const Font& b)
     {
         return a.name == b.name && a.points == b.points && a.bold == b.bold
-            && a.italic == b.italic && a.underline == b.underline;
+            && a.italic == b.italic && a.underline == b.underline && a.strikeOut == b.strikeOut;
     }
     friend bool operator!=(const Font& a, const Font& b) { return !(a == b); }
 };

@@ -4,7 +4,7 @@
 //   DISPLAY=... menu_click_bench [ROUNDS]   (on a 1024 x 768 display, Xvfb for instance: the
 //   menu panel lies beyond the 800 x 600 of Qt's offscreen platform)
 #include "bench/support/PaintWatch.h"
-#include "shell/platform/QtPictureService.h"
+#include "shell/platform/real/QtPictureService.h"
 #include "tests/support/DisplayedServices.h"
 #include "tests/support/ScreenPair.h"
 

@@ -6,7 +6,7 @@
 // Prints "ms=... cpu=... peak=... before=..." (milliseconds, KiB).
 #include "bench/support/PaintWatch.h"
 #include "bench/support/ProcessMemory.h"
-#include "shell/platform/QtPictureService.h"
+#include "shell/platform/real/QtPictureService.h"
 #include "tests/support/DisplayedServices.h"
 #include "tests/support/ScreenPair.h"
 #include "ui/Form.h"

@@ -5,7 +5,7 @@
 //   DISPLAY=... typing_bench [MEGABYTES] [KEYS]   (on a 1024 x 768 display, Xvfb for instance)
 #include "bench/support/PaintWatch.h"
 #include "bench/support/ProcessMemory.h"
-#include "shell/platform/QtPictureService.h"
+#include "shell/platform/real/QtPictureService.h"
 #include "tests/support/DisplayedServices.h"
 #include "tests/support/ScreenPair.h"
 #include "ui/Form.h"

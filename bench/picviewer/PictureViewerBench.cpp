@@ -5,7 +5,7 @@
 //   picviewer_bench [ROUNDS]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "bench/support/PaintWatch.h"
 #include "shell/apps/picviewer/PictureViewer.h"
-#include "shell/platform/QtPictureService.h"
+#include "shell/platform/real/QtPictureService.h"
 #include "tests/fixtures/PictureFixtures.h"
 #include "tests/support/DisplayedServices.h"
 #include "tests/support/ScreenPair.h"

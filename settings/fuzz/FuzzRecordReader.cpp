@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings-record reader. Beyond not crashing, a record that
 // reads must survive a write and a second read unchanged.
-#include "settings/Cp932.h"
+#include "base/Cp932.h"
 #include "settings/Record.h"
 #include "settings/RecordFile.h"
 
@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto again = settings::parseRecord(line);
     if (!again.ok() || !(again.value() == record.value()))
         std::abort();
-    const auto encoded = settings::toCp932(line);
+    const auto encoded = base::toCp932(line);
     if (encoded.ok()) {
-        const auto decoded = settings::fromCp932(encoded.value());
+        const auto decoded = base::fromCp932(encoded.value());
         if (!decoded.ok() || decoded.value() != line)
             std::abort();
     }

@@ -1,7 +1,7 @@
 #include "shell/desktop/LauncherSettingsPage.h"
 
 #include "settings/Settings.h"
-#include "shell/launch/DesktopEntry.h"
+#include "shell/host/DesktopEntry.h"
 #include "shell/desktop/SettingsLooks.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
@@ -113,7 +113,7 @@ void LauncherSettingsPage::fillNameFromEntry(int n)
     ui::Control& name = m_screen.control(nameBox(n));
     if (name.text().find_first_not_of(' ') != std::string::npos)
         return;
-    const std::string entryName = launch::desktopEntryName(m_screen.control(pathBox(n)).text());
+    const std::string entryName = host::desktopEntryName(m_screen.control(pathBox(n)).text());
     if (!entryName.empty())
         name.setText(firstCharacters(entryName, settings::maxSlotTextLength));
 }

@@ -1,6 +1,6 @@
 #include "shell/documents/DocumentEncoding.h"
 
-#include "settings/Cp932.h"
+#include "base/Cp932.h"
 
 #include <algorithm>
 #include <cstring>
@@ -80,36 +80,36 @@ bool mostlyHalfWidthKatakana(std::string_view utf8)
     return katakana * 2 > wide;
 }
 
-settings::JapaneseCode japaneseCode(Encoding encoding)
+base::JapaneseCode japaneseCode(Encoding encoding)
 {
     switch (encoding) {
-    case Encoding::EucJp: return settings::JapaneseCode::EucJp;
-    case Encoding::Iso2022Jp: return settings::JapaneseCode::Iso2022Jp;
+    case Encoding::EucJp: return base::JapaneseCode::EucJp;
+    case Encoding::Iso2022Jp: return base::JapaneseCode::Iso2022Jp;
     case Encoding::Cp932:
     case Encoding::Utf8: break;
     }
-    return settings::JapaneseCode::Cp932;
+    return base::JapaneseCode::Cp932;
 }
 
 } // namespace
 
 const char* encodingName(Encoding encoding)
 {
-    return encoding == Encoding::Utf8 ? "UTF-8" : settings::codeName(japaneseCode(encoding));
+    return encoding == Encoding::Utf8 ? "UTF-8" : base::codeName(japaneseCode(encoding));
 }
 
 base::Result<DecodedText> decodeText(std::string bytes)
 {
     if (looksLikeIso2022Jp(bytes)) {
-        auto text = settings::decodeJapanese(bytes, settings::JapaneseCode::Iso2022Jp);
+        auto text = base::decodeJapanese(bytes, base::JapaneseCode::Iso2022Jp);
         if (text.ok())
             return DecodedText{std::move(text.value()), Encoding::Iso2022Jp};
     }
-    if (!settings::firstInvalidUtf8(bytes))
+    if (!base::firstInvalidUtf8(bytes))
         return DecodedText{std::move(bytes), Encoding::Utf8};
-    auto cp932 = settings::decodeJapanese(bytes, settings::JapaneseCode::Cp932);
+    auto cp932 = base::decodeJapanese(bytes, base::JapaneseCode::Cp932);
     if ((!cp932.ok() || mostlyHalfWidthKatakana(cp932.value())) && isEucJp(bytes)) {
-        auto eucJp = settings::decodeJapanese(bytes, settings::JapaneseCode::EucJp);
+        auto eucJp = base::decodeJapanese(bytes, base::JapaneseCode::EucJp);
         if (eucJp.ok())
             return DecodedText{std::move(eucJp.value()), Encoding::EucJp};
     }
@@ -121,11 +121,11 @@ base::Result<DecodedText> decodeText(std::string bytes)
 base::Result<std::string> encodeText(std::string utf8, Encoding encoding)
 {
     if (encoding == Encoding::Utf8) {
-        if (const auto bad = settings::firstInvalidUtf8(utf8))
+        if (const auto bad = base::firstInvalidUtf8(utf8))
             return base::Error{"the text is not valid UTF-8 at byte " + std::to_string(*bad)};
         return utf8;
     }
-    auto bytes = settings::encodeJapanese(utf8, japaneseCode(encoding));
+    auto bytes = base::encodeJapanese(utf8, japaneseCode(encoding));
     if (!bytes.ok())
         return base::Error{bytes.error().message + ", and the file is " + encodingName(encoding) +
                            " text"};

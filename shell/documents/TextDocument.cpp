@@ -1,14 +1,8 @@
 #include "shell/documents/TextDocument.h"
 
-#include "settings/AtomicFile.h"
+#include "base/FileByPath.h"
+#include "base/AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <functional>
 
 namespace documents {
@@ -20,46 +14,6 @@ const char* const kLineEnd = "\r\n";
 base::Error failure(const char* verb, const std::string& path, const std::string& reason)
 {
     return base::Error{std::string("cannot ") + verb + " " + path + ": " + reason};
-}
-
-// The whole file, or the reason it could not be had. Reading stops once the file is past the
-// limit, so a huge file is never read whole.
-base::Result<std::string> readBytes(const std::string& path)
-{
-    // Not blocking, so that opening a pipe by mistake cannot hang the shell.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return base::Error{errno == ENOENT ? std::string("it does not exist") : std::strerror(errno)};
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool folder = S_ISDIR(info.st_mode);
-        close(fd);
-        return base::Error{folder ? "it is a folder" : "it is not a plain file"};
-    }
-    std::string bytes;
-    // Room for the whole file at once: growing as it comes would hold up to twice its size.
-    bytes.reserve(std::min<size_t>(static_cast<size_t>(info.st_size), maxDocumentSize) + 1);
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const std::string reason = std::strerror(errno);
-            close(fd);
-            return base::Error{reason};
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(got));
-        if (bytes.size() > maxDocumentSize) {
-            close(fd);
-            return base::Error{"it is larger than " + std::to_string(maxDocumentSize / (1024 * 1024)) +
-                               " MiB"};
-        }
-    }
-    close(fd);
-    return bytes;
 }
 
 // What follows the last line of a decoded text. A lone LF there is part of the last line.
@@ -205,7 +159,9 @@ base::Result<TextDocument> decodeDocument(std::string bytes)
 
 base::Result<TextDocument> readDocument(const std::string& path)
 {
-    auto bytes = readBytes(path);
+    // Never waits on a pipe, and stops reading once the file is past the limit, so a huge file is
+    // never read whole.
+    auto bytes = base::readRegularFile(path, maxDocumentSize);
     if (!bytes.ok())
         return failure("open", path, bytes.error().message);
     auto document = decodeDocument(std::move(bytes.value()));
@@ -228,7 +184,7 @@ base::Status saveDocument(const std::string& path, std::string_view text, const 
     auto bytes = encodeDocument(text, format);
     if (!bytes.ok())
         return failure("save", path, bytes.error().message + "; nothing was written");
-    return settings::writeFileAtomically(path, bytes.value());
+    return base::writeFileAtomically(path, bytes.value());
 }
 
 } // namespace documents

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "ui/Look.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,16 +19,6 @@ namespace platform {
 
 enum class DialogKind { Open, Save, Font, Print };
 
-struct DialogFont {
-    std::string name = "ＭＳ Ｐゴシック";
-    double size = 9.0;
-    bool bold = false;
-    bool italic = false;
-    // The effects a font dialog offers beside the colour; callers decide whether to apply them.
-    bool underline = false;
-    bool strikeOut = false;
-};
-
 // Everything a dialog is shown with and everything it answers; kept between uses.
 struct DialogSettings {
     std::string filter;   // "desc|pattern|desc|pattern|", as the callers write it
@@ -35,7 +26,9 @@ struct DialogSettings {
     bool cancelError = false;
     int flags = 0;
     std::uint32_t color = 0;  // 0xRRGGBB
-    DialogFont font;
+    // With the effects a font dialog offers beside the colour; callers decide whether to apply
+    // them.
+    ui::Font font;
     // Results.
     std::string fileName;   // full path
     std::string fileTitle;  // the name without its folder
@@ -44,7 +37,7 @@ struct DialogSettings {
 struct DialogAnswer {
     bool accepted = false;
     std::string fileName;
-    DialogFont font;
+    ui::Font font;
     std::uint32_t color = 0;
 };
 

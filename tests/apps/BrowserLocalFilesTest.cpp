@@ -1,7 +1,7 @@
 // Which files a page opened from a file may load, on real files and links in a scratch folder,
 // and how a typed path becomes a file address.
-#include "shell/platform/webengine/AddressReading.h"
-#include "shell/platform/webengine/LocalFileRule.h"
+#include "shell/platform/real/webengine/AddressReading.h"
+#include "shell/platform/real/webengine/LocalFileRule.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // address files through the scripted dialog.
 #include "DesktopFixture.h"
 #include "shell/desktop/FailureNote.h"
-#include "tests/settings/TempFolder.h"
+#include "tests/base/TempFolder.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // The HTML editor of either screen with the dialog answered by a script, real files in a
 // scratch folder and the fake web view for the preview.
 #include "DesktopFixture.h"
-#include "tests/settings/TempFolder.h"
+#include "tests/base/TempFolder.h"
 #include "shell/platform/WebAddress.h"
 #include "tests/support/TempFolder.h"
 

@@ -214,7 +214,7 @@ TEST_F(Notepad, AnLfFileEditedByOneCharacterKeepsItsLineEndsAndNewTextGetsCrLf)
 TEST_F(Notepad, FontDialogAppliesFaceAndColourButNotTheEffectsAndPreselectsBlack)
 {
     text().setForeColor(ui::Color::rgb(0x00FF00));
-    platform::DialogFont chosen{"OCR A Extended", 14.25, true, true, true, true};
+    ui::Font chosen{"OCR A Extended", 14.25, true, true, true, true};
     fake.dialogs.chooseFont(chosen, 0xFF0000);
     ASSERT_TRUE(one().control("fontt").click());
 
@@ -223,7 +223,7 @@ TEST_F(Notepad, FontDialogAppliesFaceAndColourButNotTheEffectsAndPreselectsBlack
     EXPECT_EQ(shown.settings.flags, 259);
     EXPECT_EQ(shown.settings.color, 0u) << "black, whatever the text's colour";
     EXPECT_EQ(shown.settings.font.name, "ＭＳ Ｐゴシック");
-    EXPECT_EQ(shown.settings.font.size, 9.0);
+    EXPECT_EQ(shown.settings.font.points, 9.0);
 
     const ui::Font font = text().font();
     EXPECT_EQ(font.name, "OCR A Extended");

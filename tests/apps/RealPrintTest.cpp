@@ -2,7 +2,7 @@
 // first print) to a PDF, and the PDF read back with pdftotext holds the text: Japanese and
 // English, and every word of a line longer than the page is wide.
 #include "shell/desktop/Screen.h"
-#include "shell/platform/LoadedPrinter.h"
+#include "shell/platform/real/LoadedPrinter.h"
 #include "tests/support/FakeServices.h"
 
 #include <QPrinterInfo>

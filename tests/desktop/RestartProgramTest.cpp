@@ -1,7 +1,7 @@
 // "Reboot Mirel" with the real program starter: the restart program in a program folder whose
 // path holds a space really starts, and a missing one keeps the shell running.
 #include "shell/desktop/Screen.h"
-#include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/real/DetachedProgramStarter.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>

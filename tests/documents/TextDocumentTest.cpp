@@ -281,10 +281,10 @@ TEST(DocumentRead, FailuresNameThePathAndTheReason)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
     const std::pair<std::string, const char*> cases[] = {
-        {folder.file("missing.txt"), "does not exist"},
-        {folder.path(), "is a folder"},
-        {big, "larger than 32 MiB"},
-        {pipe, "not a plain file"},
+        {folder.file("missing.txt"), "is missing"},
+        {folder.path(), "is not a file (a folder)"},
+        {big, "is larger than 32 MiB"},
+        {pipe, "is not a file (a named pipe)"},
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);

@@ -21,9 +21,9 @@ protected:
         std::ofstream(file) << "[Desktop Entry]\nType=Application\nName=" << name << "\n" << keys;
         return file;
     }
-    launch::HostEnvironment host() const
+    host::HostEnvironment host() const
     {
-        launch::HostEnvironment host;
+        host::HostEnvironment host;
         host.findProgram = [](const std::string& name) {
             return name == "present" || name == "tool" ? "/usr/bin/" + name : std::string();
         };

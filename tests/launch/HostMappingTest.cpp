@@ -1,8 +1,8 @@
 // How the shell's fixed host paths and a person's desktop entries become programs on this host:
 // resolved against a private PATH of small marker programs, then started for real.
-#include "shell/platform/CommandLine.h"
-#include "shell/platform/DetachedProgramStarter.h"
-#include "shell/platform/QtDialogService.h"
+#include "shell/platform/real/CommandLine.h"
+#include "shell/platform/real/DetachedProgramStarter.h"
+#include "shell/platform/real/QtDialogService.h"
 #include "tests/support/TempFolder.h"
 #include "ui/qt/QtClock.h"
 

@@ -2,7 +2,7 @@
 // path once and what is wrong with it, with the real program starter on real files.
 #include "shell/desktop/FailureNote.h"
 #include "shell/desktop/Screen.h"
-#include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/real/DetachedProgramStarter.h"
 #include "tests/support/FakeServices.h"
 #include "ui/qt/QtClock.h"
 

@@ -1,7 +1,7 @@
 // Windows-style command lines resolved against real files, a private PATH and the
 // host-program table; then real detached starts.
-#include "shell/platform/CommandLine.h"
-#include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/real/CommandLine.h"
+#include "shell/platform/real/DetachedProgramStarter.h"
 #include "tests/support/TempFolder.h"
 #include "ui/qt/QtClock.h"
 

@@ -1,5 +1,5 @@
 // The font dialog's colour list, which Qt's own font dialog lacks.
-#include "shell/platform/FontColourDialog.h"
+#include "shell/platform/real/FontColourDialog.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
 // Host names from the real system, sounds through the player program (silence for missing
 // sounds), and the end of the program.
-#include "shell/platform/DetachedSoundPlayer.h"
-#include "shell/platform/PosixHostNames.h"
-#include "shell/platform/QtScreenServices.h"
+#include "shell/platform/real/DetachedSoundPlayer.h"
+#include "shell/platform/real/PosixHostNames.h"
+#include "shell/platform/real/QtScreenServices.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // icon's bytes), loaded, then saved as a bitmap or an icon; plus the print and dialog pieces
 // that work without a person.
 #include "ui/qt/Pictures.h"
-#include "shell/platform/QtDialogService.h"
-#include "shell/platform/QtPictureService.h"
-#include "shell/platform/QtPrinter.h"
+#include "shell/platform/real/QtDialogService.h"
+#include "shell/platform/real/QtPictureService.h"
+#include "shell/platform/real/QtPrinter.h"
 #include "tests/fixtures/PictureFixtures.h"
 #include "tests/support/PipeWatchdog.h"
 #include "tests/support/TempFolder.h"

@@ -1,6 +1,6 @@
 // Power requests against a fake logind on a private bus of our own, and the fallback command
 // replaced by a script: nothing here can reach this machine's real logind or systemctl.
-#include "shell/platform/LogindPowerService.h"
+#include "shell/platform/real/LogindPowerService.h"
 #include "tests/support/TempFolder.h"
 
 #include <QDBusConnection>

@@ -1,8 +1,8 @@
 // Printing through the print module that the shell loads at its first print: a document goes
 // through the real module to a PDF, and a module that cannot be loaded gives a clear error
 // instead of a crash or a document printed in part.
-#include "shell/platform/LoadedPrinter.h"
-#include "shell/platform/QtDialogService.h"
+#include "shell/platform/real/LoadedPrinter.h"
+#include "shell/platform/real/QtDialogService.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempFolder.h"
 #include "ui/Form.h"

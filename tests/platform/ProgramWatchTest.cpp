@@ -1,8 +1,8 @@
 // Real programs started by the real starter and watched through their first moments: a program
 // that gives up at once is told with its first line of standard error, one that runs or ends
 // well is not, its standard error keeps reaching the shell's own, and nothing is left a zombie.
-#include "shell/platform/CommandLine.h"
-#include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/real/CommandLine.h"
+#include "shell/platform/real/DetachedProgramStarter.h"
 #include "tests/support/TempFolder.h"
 #include "ui/qt/QtClock.h"
 

@@ -3,7 +3,7 @@
 // lines), then starts the command line it was given through the shell's program starter and
 // ends.
 //   starting_shell COMMAND_LINE
-#include "shell/platform/DetachedProgramStarter.h"
+#include "shell/platform/real/DetachedProgramStarter.h"
 #include "ui/qt/Runtime.h"
 
 #include <cstdio>

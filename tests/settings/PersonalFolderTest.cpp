@@ -1,6 +1,6 @@
 #include "settings/PersonalFolder.h"
 
-#include "TempFolder.h"
+#include "tests/base/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "settings/Report.h"
 #include "settings/Settings.h"
 
-#include "TempFolder.h"
+#include "tests/base/TempFolder.h"
 #include "tests/support/PipeWatchdog.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "settings/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "settings/Report.h"
 #include "settings/Settings.h"
 
-#include "TempFolder.h"
+#include "tests/base/TempFolder.h"
 #include "tests/support/OrdinaryUser.h"
 
 #include <gtest/gtest.h>
@@ -246,7 +246,7 @@ TEST_F(WriteTest, WritesFromSeveralThreadsAtOnceEachStayWhole)
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < kWrites; ++i)
-                if (!settings::writeFileAtomically(slotPath(), records[t]).ok())
+                if (!base::writeFileAtomically(slotPath(), records[t]).ok())
                     ++failures[t];
         });
     for (std::thread& thread : threads)

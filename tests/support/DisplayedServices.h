@@ -4,8 +4,8 @@
 // the desktop outside the shell (end-to-end helpers, benchmarks); they link the Qt services.
 #pragma once
 
-#include "shell/platform/DetachedProgramStarter.h"
-#include "shell/platform/QtScreenServices.h"
+#include "shell/platform/real/DetachedProgramStarter.h"
+#include "shell/platform/real/QtScreenServices.h"
 #include "shell/platform/Services.h"
 #include "tests/support/FakeDialogService.h"
 #include "tests/support/FakeHostNames.h"

@@ -10,7 +10,7 @@ void FakeDialogService::choosePath(std::string path)
     m_script.push_back(std::move(a));
 }
 
-void FakeDialogService::chooseFont(platform::DialogFont font, std::uint32_t color)
+void FakeDialogService::chooseFont(ui::Font font, std::uint32_t color)
 {
     platform::DialogAnswer a;
     a.accepted = true;

@@ -23,7 +23,7 @@ public:
     // Scripts the next answer: the person picks this path (open or save).
     void choosePath(std::string path);
     // The person picks this font and colour.
-    void chooseFont(platform::DialogFont font, std::uint32_t color = 0);
+    void chooseFont(ui::Font font, std::uint32_t color = 0);
     // The person presses OK (print set-up).
     void accept();
     void cancel();

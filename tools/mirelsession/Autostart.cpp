@@ -1,6 +1,6 @@
 #include "tools/mirelsession/Autostart.h"
 
-#include "shell/launch/DesktopEntry.h"
+#include "shell/host/DesktopEntry.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -33,7 +33,7 @@ std::vector<std::string> autostartFolders(const char* configHome, const char* co
     else if (isAbsolute(home))
         folders.push_back(std::string(home) + "/.config/autostart");
     std::vector<std::string> dirs;
-    for (const std::string& dir : launch::splitList(configDirs ? configDirs : "", ':'))
+    for (const std::string& dir : host::splitList(configDirs ? configDirs : "", ':'))
         if (dir[0] == '/')
             dirs.push_back(dir);
     if (dirs.empty())
@@ -50,7 +50,7 @@ std::vector<std::string> autostartFiles(const std::vector<std::string>& folders)
         std::error_code error;
         for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
             const std::string name = it->path().filename().string();
-            if (launch::isDesktopEntryFile(name))
+            if (host::isDesktopEntryFile(name))
                 byName.emplace(name, it->path().string());  // a more important folder came first
         }
     }
@@ -60,10 +60,10 @@ std::vector<std::string> autostartFiles(const std::vector<std::string>& folders)
     return files;
 }
 
-base::Result<launch::HostCommand> autostartCommand(const std::string& file, const launch::HostEnvironment& host,
+base::Result<host::HostCommand> autostartCommand(const std::string& file, const host::HostEnvironment& host,
                                                    const std::vector<std::string>& desktops)
 {
-    const base::Result<launch::DesktopEntry> entry = launch::readDesktopEntry(file);
+    const base::Result<host::DesktopEntry> entry = host::readDesktopEntry(file);
     if (!entry)
         return entry.error();
     const std::string name = "\"" + file + "\"";
@@ -79,12 +79,12 @@ base::Result<launch::HostCommand> autostartCommand(const std::string& file, cons
         if (!found)
             return base::Error{name + " needs " + tryExec + ", which is not installed"};
     }
-    return launch::desktopEntryCommand(file, host);
+    return host::desktopEntryCommand(file, host);
 }
 
 std::vector<std::string> desktopNames(const char* currentDesktop)
 {
-    return launch::splitList(currentDesktop ? currentDesktop : "", ':');
+    return host::splitList(currentDesktop ? currentDesktop : "", ':');
 }
 
 } // namespace session

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "base/Result.h"
-#include "shell/launch/HostPrograms.h"
+#include "shell/host/HostPrograms.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ std::vector<std::string> autostartFiles(const std::vector<std::string>& folders)
 
 // What starting `file` runs, or an error saying why it is not started: the desktops are the
 // names of $XDG_CURRENT_DESKTOP ("Mirel", or "ubuntu:GNOME" split at the colons).
-base::Result<launch::HostCommand> autostartCommand(const std::string& file, const launch::HostEnvironment& host,
+base::Result<host::HostCommand> autostartCommand(const std::string& file, const host::HostEnvironment& host,
                                                    const std::vector<std::string>& desktops);
 
 // Splits $XDG_CURRENT_DESKTOP at its colons.

@@ -6,7 +6,7 @@
 //   mirelsession close-windows SECONDS  asks the open program windows to close and waits up to
 //                                       SECONDS for them (see WindowCloser.h), at its end
 // Each program starts detached, in a session of its own, in the environment of the session.
-#include "shell/launch/DesktopEntry.h"
+#include "shell/host/DesktopEntry.h"
 #include "tools/mirelsession/Autostart.h"
 #include "tools/mirelsession/IdleWatch.h"
 #include "tools/mirelsession/WindowCloser.h"
@@ -47,7 +47,7 @@ std::string findOnPath(const std::string& name)
     return {};
 }
 
-base::Status startDetached(const launch::HostCommand& command)
+base::Status startDetached(const host::HostCommand& command)
 {
     std::vector<std::string> words{command.program};
     words.insert(words.end(), command.arguments.begin(), command.arguments.end());
@@ -76,7 +76,7 @@ base::Status startDetached(const launch::HostCommand& command)
 int autostart()
 {
     const char* home = std::getenv("HOME");
-    launch::HostEnvironment host;
+    host::HostEnvironment host;
     host.findProgram = findOnPath;
     host.defaultEntryFor = [](const std::string&) { return std::string(); };
     host.home = home ? home : "";
@@ -84,7 +84,7 @@ int autostart()
     const std::vector<std::string> folders =
         session::autostartFolders(std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_CONFIG_DIRS"), home);
     for (const std::string& file : session::autostartFiles(folders)) {
-        const base::Result<launch::HostCommand> command = session::autostartCommand(file, host, desktops);
+        const base::Result<host::HostCommand> command = session::autostartCommand(file, host, desktops);
         if (!command)
             continue;  // hidden, for another desktop, or not installed: not started, as meant
         if (const base::Status started = startDetached(*command); !started)

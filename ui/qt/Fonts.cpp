@@ -72,6 +72,7 @@ QFont toQFont(const ui::Font& font)
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
     if (mapping && mapping->stretch != 100)
         f.setStretch(mapping->stretch);
     return f;

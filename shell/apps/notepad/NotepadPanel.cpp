@@ -33,6 +33,16 @@ std::vector<ui::ControlSpec> notepadControls()
     };
 }
 
+// The face of one font (name, size, bold, italic) with the effects (underline, strike-out) of
+// another: the notepad takes a face from its font dialog, but none of the effects it offers.
+ui::Font withEffectsOf(const ui::Font& face, const ui::Font& effects)
+{
+    ui::Font font = face;
+    font.underline = effects.underline;
+    font.strikeOut = effects.strikeOut;
+    return font;
+}
+
 } // namespace
 
 NotepadPanel::NotepadPanel(desktop::Screen& screen) : m_screen(screen)
@@ -100,13 +110,8 @@ void NotepadPanel::print()
     if (!dialog.showPrinter())
         return;
     const ui::Control& text = m_screen.control("Text1");
-    ui::Font font;
-    font.name = text.font().name;
-    font.points = text.font().points;
-    font.bold = text.font().bold;
-    font.italic = text.font().italic;
     platform::Printer& printer = m_screen.services().printer;
-    printer.setFont(font);
+    printer.setFont(withEffectsOf(text.font(), ui::Font{}));
     printer.printLine(text.text());
     const base::Status printed = printer.endDocument();
     if (!printed)
@@ -119,21 +124,13 @@ void NotepadPanel::chooseFont()
     platform::CommonDialog& dialog = m_screen.commonDialog();
     platform::DialogSettings& settings = dialog.settings();
     settings.cancelError = true;
-    settings.font.name = text.font().name;
-    settings.font.size = text.font().points;
-    settings.font.bold = text.font().bold;
-    settings.font.italic = text.font().italic;
+    settings.font = withEffectsOf(text.font(), settings.font);
     // Black whatever the text's colour is, as the dialog has always opened.
     settings.color = 0;
     settings.flags = kFontFlags;
     if (!dialog.showFont())
         return;
-    ui::Font font = text.font();
-    font.name = settings.font.name;
-    font.points = settings.font.size;
-    font.bold = settings.font.bold;
-    font.italic = settings.font.italic;
-    text.setFont(font);
+    text.setFont(withEffectsOf(settings.font, text.font()));
     text.setForeColor(ui::Color::rgb(settings.color));
 }
 
