@@ -40,12 +40,4 @@ const std::vector<PanelSpec> kPanels = {
 
 const std::vector<PanelSpec>& panelTable() { return kPanels; }
 
-const PanelSpec* findPanelSpec(const std::string& name)
-{
-    for (const PanelSpec& spec : kPanels)
-        if (spec.name == name)
-            return &spec;
-    return nullptr;
-}
-
 } // namespace desktop

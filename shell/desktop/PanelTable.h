@@ -42,7 +42,5 @@ struct PanelSpec {
 
 // Every window panel, in the order the start-up sequence places them.
 const std::vector<PanelSpec>& panelTable();
-// The row of the named panel, or null.
-const PanelSpec* findPanelSpec(const std::string& name);
 
 } // namespace desktop

@@ -31,11 +31,6 @@ std::unique_ptr<desktop::Screen>& ScreenSet::slot(desktop::ScreenId id)
     return id == desktop::ScreenId::One ? m_one : m_two;
 }
 
-const std::unique_ptr<desktop::Screen>& ScreenSet::slot(desktop::ScreenId id) const
-{
-    return id == desktop::ScreenId::One ? m_one : m_two;
-}
-
 desktop::Screen& ScreenSet::screen(desktop::ScreenId id)
 {
     std::unique_ptr<desktop::Screen>& s = slot(id);

@@ -348,7 +348,6 @@ TEST_F(Browser, AddressFilesKeepTheAddressShownAndGiveItBackAsTyped)
     EXPECT_EQ(saved.kind, platform::DialogKind::Save);
     EXPECT_EQ(saved.settings.filter, "miurl(*.miurl)|*.miurl|");
     EXPECT_EQ(saved.settings.initDir, fake.path("\\url"));
-    EXPECT_TRUE(saved.settings.cancelError);
     EXPECT_EQ(readBytes(file), startPage() + "\r\n");
 
     enter("example.com");

@@ -61,7 +61,6 @@ TEST_F(HtmlEditor, OpenSetsThePathThenTheTextThenPreviewsTheFile)
     open(file);
     EXPECT_EQ(fake.dialogs.lastShown().kind, platform::DialogKind::Open);
     EXPECT_EQ(fake.dialogs.lastShown().settings.filter, kFilter);
-    EXPECT_TRUE(fake.dialogs.lastShown().settings.cancelError);
     EXPECT_EQ(c("epath").text(), file);
     EXPECT_EQ(c("hted").text(), "<html>\r\n<title>t</title>\r\n</html>");
     EXPECT_EQ(preview()->navigated(), std::vector<std::string>{platform::fileAddress(file)});

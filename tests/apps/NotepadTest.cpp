@@ -61,7 +61,6 @@ TEST_F(Notepad, ThreeCrLfLinesRoundTripAndTheDialogIsTheScreensOwn)
         const fakes::ShownDialog& shown = fake.dialogs.lastShown();
         EXPECT_EQ(shown.kind, platform::DialogKind::Open);
         EXPECT_EQ(shown.settings.filter, kFilter);
-        EXPECT_TRUE(shown.settings.cancelError);
         EXPECT_EQ(shown.owner, &screen(id).form());
 
         const std::string copy = files.file("copy.txt");
@@ -126,7 +125,6 @@ TEST_F(Notepad, CancellingAnyDialogChangesNothing)
         SCOPED_TRACE(button);
         fake.dialogs.cancel();
         ASSERT_TRUE(one().control(button).click());
-        EXPECT_TRUE(fake.dialogs.lastShown().settings.cancelError);
         EXPECT_EQ(text().text(), "kept");
         EXPECT_EQ(path().caption(), "/kept.txt");
         EXPECT_EQ(text().font(), font);

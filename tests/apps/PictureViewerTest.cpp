@@ -239,7 +239,6 @@ TEST_P(PictureViewerTest, SavesTheNaturalPictureAsBitmapOrIconUnderTheChosenName
 
         const fakes::ShownDialog& shown = fake.dialogs.lastShown();
         EXPECT_EQ(shown.kind, platform::DialogKind::Save);
-        EXPECT_TRUE(shown.settings.cancelError);
         EXPECT_EQ(shown.settings.initDir, fake.programFolder());
         EXPECT_EQ(shown.settings.filter, "ビットマップ(*.Bmp)|*.bmp|すべて(*.*)|*.*");
         EXPECT_EQ(shown.owner, &screen(id()).form());

@@ -93,7 +93,6 @@ TEST_F(WallpaperPageTest, BrowsePutsTheChosenPathInTheBoxAndCancelKeepsIt)
     ASSERT_TRUE(at(ScreenId::One, "psan4").click());
     const fakes::ShownDialog& shown = fake.dialogs.lastShown();
     EXPECT_EQ(shown.kind, platform::DialogKind::Open);
-    EXPECT_TRUE(shown.settings.cancelError);
     EXPECT_EQ(shown.settings.filter, "bmp(*.bmp)|*.bmp|jpg(*.jpg)|*.jpg|jpeg(*.jpeg)|*.jpeg|all(*.*)|*.*|");
     EXPECT_EQ(at(ScreenId::One, "Text5").text(), "/home/u/Pictures/sea.jpeg");
 

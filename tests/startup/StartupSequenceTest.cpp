@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ std::vector<std::string> displayLines(const std::string& said)
         if (line.find("display") != std::string::npos)
             lines.push_back(line);
     return lines;
+}
+
+// Whether the program has made the form named `name` yet: a screen is made the first time
+// the start-up touches it.
+bool madeForm(const ui::Application& app, const std::string& name)
+{
+    const std::vector<ui::Form*>& forms = app.forms();
+    return std::any_of(forms.begin(), forms.end(), [&](const ui::Form* f) { return f->name() == name; });
 }
 
 TEST(DisplayModeText, IsTheShortestTextOfEachSide)
@@ -49,7 +58,7 @@ TEST(StartupSequence, NothingHappensBeforeTwoSecondsThenScreenOneShows)
     ui::Form& boot = s.shell.bootWindow()->form();
     EXPECT_TRUE(boot.isVisible());
     s.fake.clock.advance(1999);
-    EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::One));
+    EXPECT_FALSE(madeForm(s.fake.app, "main"));
     EXPECT_TRUE(s.fake.sound.played().empty());
 
     s.fake.clock.advance(1);
@@ -82,8 +91,8 @@ TEST(StartupSequence, AWrongDisplayEndsTheProgramWithNothingReadWrittenOrPlayed)
                                         std::string("./run"), std::string("-screen 1024x768x16"),
                                         "DISPLAY=:1 '" + s.fake.programFolder() + "/mirel'"})
             EXPECT_NE(lines[0].find(part), std::string::npos) << part << " not in: " << lines[0];
-        EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::One));
-        EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::Two));
+        EXPECT_FALSE(madeForm(s.fake.app, "main"));
+        EXPECT_FALSE(madeForm(s.fake.app, "main2"));
         EXPECT_TRUE(s.fake.sound.played().empty());
         // The boot window's own pointer picture is the only load.
         EXPECT_EQ(s.fake.pictures.loads(), std::vector<std::string>{s.fake.path("\\usr\\defl.cur")});

@@ -95,7 +95,6 @@ void NotepadPanel::saveFile()
 void NotepadPanel::print()
 {
     platform::CommonDialog& dialog = m_screen.commonDialog();
-    dialog.settings().cancelError = true;
     dialog.settings().flags = 0;
     if (!dialog.showPrinter())
         return;
@@ -118,7 +117,6 @@ void NotepadPanel::chooseFont()
     ui::Control& text = m_screen.control("Text1");
     platform::CommonDialog& dialog = m_screen.commonDialog();
     platform::DialogSettings& settings = dialog.settings();
-    settings.cancelError = true;
     settings.font.name = text.font().name;
     settings.font.size = text.font().points;
     settings.font.bold = text.font().bold;
