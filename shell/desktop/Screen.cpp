@@ -22,7 +22,6 @@
 #include "ui/ControlTable.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace desktop {
@@ -201,7 +200,7 @@ bool Screen::startProgram(const std::string& commandLine, const std::string& wha
 
 void Screen::reportFailure(const std::string& message)
 {
-    std::fprintf(stderr, "mirel: %s\n", message.c_str());
+    m_services.failures.report(message);
     // Built on first use: most runs never need it.
     if (!m_failureNote)
         m_failureNote = std::make_unique<FailureNote>(*m_form);

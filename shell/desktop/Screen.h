@@ -87,8 +87,9 @@ public:
     // person clicked ("soft 3") at the front of that report.
     bool startProgram(const std::string& commandLine, const std::string& what = {});
     // Tells the person that something they asked for did not happen (a settings write refused,
-    // a program that would not start): one short message on this screen, and the same line on
-    // standard error. This is the one way every part of the shell reports such a failure.
+    // a program that would not start): one short message on this screen, and the same message
+    // to the services' failure sink (standard error in the program). This is the one way every
+    // part of the shell reports such a failure.
     void reportFailure(const std::string& message);
     // The note reportFailure shows; null until the first failure builds it.
     FailureNote* failureNote() { return m_failureNote.get(); }

@@ -77,12 +77,11 @@ bool StartupSequence::checkDisplay()
         return true;
     // The screen shows nothing, but a person who started the shell from a terminal learns why
     // and how to get a display it runs on.
-    std::fprintf(stderr,
-                 "mirel: this display is %s pixels and Mirel runs only at %s; to run it in a "
-                 "nested %s X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
-                 "1024x768x16 & DISPLAY=:1 '%s/mirel'\n",
-                 found.c_str(), kRequiredDisplay, kRequiredDisplay,
-                 m_services.programFolder.c_str());
+    m_services.failures.report("this display is " + found + " pixels and Mirel runs only at "
+                               + kRequiredDisplay + "; to run it in a nested " + kRequiredDisplay
+                               + " X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
+                                 "1024x768x16 & DISPLAY=:1 '"
+                               + m_services.programFolder + "/mirel'");
     m_services.end.endNow();
     return false;
 }

@@ -278,10 +278,11 @@ TEST_P(PictureViewerTest, SaveWritesNothingWhenCancelledOrWhenNothingIsShown)
     choose("photo.jpg");
     fake.pictures.setSaveFailure("cannot write \"/ro/x.bmp\": Permission denied");
     fake.dialogs.choosePath("/ro/x.bmp");
-    ::testing::internal::CaptureStderr();
+    fake.failures.take();
     ASSERT_TRUE(c("picsav").click());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Permission denied"),
-              std::string::npos);
+    const std::vector<std::string> reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("Permission denied"), std::string::npos);
     EXPECT_EQ(c("picpt").caption(), "photo.jpg");
 }
 

@@ -36,7 +36,7 @@ protected:
     platform::Services services{fake.app,    fake.programFolder(), fake.dialogs, printer,
                                 fake.pictures, fake.programs,      fake.sound,   fake.power,
                                 fake.names,  fake.cursor,          fake.display, fake.end,
-                                fake.files,  fake.webViews};
+                                fake.files,  fake.webViews,         fake.failures};
     std::unique_ptr<desktop::Screen> m_one;
 
     desktop::Screen& screen(ScreenId) override
@@ -62,9 +62,8 @@ TEST_F(RealPrint, TheNotepadsTextComesBackFromThePdf)
     fake.dialogs.chooseFont({"ＭＳ Ｐゴシック", 12, true, false}, 0xFF0000);
     ASSERT_TRUE(one.control("fontt").click());
     fake.dialogs.accept();
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(one.control("printt").click());
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing was reported";
+    EXPECT_EQ(fake.failures.take(), std::vector<std::string>{}) << "nothing was reported";
 
     std::vector<std::string> pdfs;
     for (const auto& entry : std::filesystem::directory_iterator(pdfFolder.path()))

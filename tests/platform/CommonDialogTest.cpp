@@ -1,12 +1,16 @@
-// The common dialog's memory between uses, the fixed-buffer name rule and host paths: the
-// service-independent parts of the platform layer, driven through the fakes.
+// The common dialog's memory between uses, the fixed-buffer name rule, host paths and the
+// program's failure sink: the service-independent parts of the platform layer, driven through
+// the fakes.
 #include "shell/platform/Dialogs.h"
 #include "shell/platform/Services.h"
+#include "shell/platform/StandardErrorSink.h"
 #include "tests/support/FakeServices.h"
 #include "ui/Form.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -77,6 +81,22 @@ TEST(NameForBuffer, NameAndItsNulMustFit)
     for (const Case& c : cases)
         EXPECT_EQ(platform::nameForBuffer(c.name, c.buffer), c.expected)
             << "name of " << c.name.size() << " bytes, buffer " << c.buffer;
+}
+
+TEST(StandardErrorSink, WritesEachReportAsOneLineNamingTheProgram)
+{
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    ASSERT_NE(out, nullptr);
+    platform::StandardErrorSink sink(out);
+    sink.report("soft 3: \"/gone/away\" does not exist");
+    sink.report("cannot write /x/sys/sys2.misys: 100% full");  // a '%' is text, not a format
+    std::fclose(out);
+    const std::string written(text, size);
+    std::free(text);
+    EXPECT_EQ(written, "mirel: soft 3: \"/gone/away\" does not exist\n"
+                       "mirel: cannot write /x/sys/sys2.misys: 100% full\n");
 }
 
 TEST(FakeServices, ProgramFolderLivesWithTheBundle)
