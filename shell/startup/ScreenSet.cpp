@@ -1,6 +1,7 @@
 #include "shell/startup/ScreenSet.h"
 
 #include "shell/startup/PointerPicture.h"
+#include "shell/startup/ScreenParts.h"
 
 namespace startup {
 
@@ -35,7 +36,7 @@ desktop::Screen& ScreenSet::screen(desktop::ScreenId id)
 {
     std::unique_ptr<desktop::Screen>& s = slot(id);
     if (!s) {
-        s = std::make_unique<desktop::Screen>(id, m_services, *this);
+        s = std::make_unique<desktop::Screen>(id, m_services, *this, screenParts());
         runLoadStep(*s, m_services);
     }
     return *s;

@@ -3,6 +3,7 @@
 // English, and every word of a line longer than the page is wide.
 #include "shell/desktop/Screen.h"
 #include "shell/platform/LoadedPrinter.h"
+#include "shell/startup/ScreenParts.h"
 #include "tests/support/FakeServices.h"
 
 #include <QPrinterInfo>
@@ -42,7 +43,7 @@ protected:
     desktop::Screen& screen(ScreenId) override
     {
         if (!m_one)
-            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this);
+            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this, startup::screenParts());
         return *m_one;
     }
 };

@@ -2,6 +2,7 @@
 // path holds a space really starts, and a missing one keeps the shell running.
 #include "shell/desktop/Screen.h"
 #include "shell/platform/DetachedProgramStarter.h"
+#include "shell/startup/ScreenParts.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
     desktop::Screen& screen(ScreenId) override
     {
         if (!m_one)
-            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this);
+            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this, startup::screenParts());
         return *m_one;
     }
 

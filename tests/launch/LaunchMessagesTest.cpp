@@ -3,6 +3,7 @@
 #include "shell/desktop/FailureNote.h"
 #include "shell/desktop/Screen.h"
 #include "shell/platform/DetachedProgramStarter.h"
+#include "shell/startup/ScreenParts.h"
 #include "tests/support/FakeServices.h"
 #include "ui/qt/QtClock.h"
 
@@ -42,7 +43,7 @@ protected:
     desktop::Screen& screen(ScreenId) override
     {
         if (!m_one)
-            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this);
+            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this, startup::screenParts());
         return *m_one;
     }
 

@@ -1,8 +1,8 @@
 #include "shell/apps/notepad/NotepadPanel.h"
 
 #include "shell/apps/DocumentFiles.h"
-#include "shell/desktop/Screen.h"
 #include "shell/desktop/SettingsLooks.h"
+#include "shell/platform/Services.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
@@ -35,7 +35,7 @@ std::vector<ui::ControlSpec> notepadControls()
 
 } // namespace
 
-NotepadPanel::NotepadPanel(desktop::Screen& screen) : m_screen(screen)
+NotepadPanel::NotepadPanel(desktop::PanelHost& screen) : m_screen(screen)
 {
     build();
     bindHandlers();
