@@ -86,10 +86,4 @@ base::Status FileList::setPath(const std::string& folder)
     return {};
 }
 
-void FileList::setPattern(std::string pattern)
-{
-    m_pattern = std::move(pattern);
-    (void)fill(path());
-}
-
 } // namespace ui

@@ -24,7 +24,6 @@ public:
     // Shows the files of an absolute folder (again, when it is the folder shown). A folder that
     // cannot be read changes nothing and gives the reason.
     base::Status setPath(const std::string& folder);
-    void setPattern(std::string pattern);
 
 private:
     base::Status fill(const std::string& folder);

@@ -1,10 +1,10 @@
 #include "shell/apps/DocumentFiles.h"
 
-#include "shell/desktop/Screen.h"
+#include "shell/desktop/PanelHost.h"
 
 namespace apps {
 
-std::optional<documents::TextDocument> readDocumentOrReport(desktop::Screen& screen,
+std::optional<documents::TextDocument> readDocumentOrReport(desktop::PanelHost& screen,
                                                             const std::string& path)
 {
     auto document = documents::readDocument(path);
@@ -15,7 +15,7 @@ std::optional<documents::TextDocument> readDocumentOrReport(desktop::Screen& scr
     return std::move(document).value();
 }
 
-void saveDocumentOrReport(desktop::Screen& screen, const std::string& path, const std::string& text,
+void saveDocumentOrReport(desktop::PanelHost& screen, const std::string& path, const std::string& text,
                           const documents::Format& format)
 {
     const base::Status saved = documents::saveDocument(path, text, format);

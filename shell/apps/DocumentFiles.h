@@ -8,17 +8,17 @@
 #include <string>
 
 namespace desktop {
-class Screen;
+class PanelHost;
 }
 
 namespace apps {
 
 // The document at path; nothing, after the reason has been reported, when it cannot be read.
-std::optional<documents::TextDocument> readDocumentOrReport(desktop::Screen& screen,
+std::optional<documents::TextDocument> readDocumentOrReport(desktop::PanelHost& screen,
                                                             const std::string& path);
 
 // Saves text at path in format; a save that fails is reported and leaves the old file.
-void saveDocumentOrReport(desktop::Screen& screen, const std::string& path, const std::string& text,
+void saveDocumentOrReport(desktop::PanelHost& screen, const std::string& path, const std::string& text,
                           const documents::Format& format);
 
 } // namespace apps

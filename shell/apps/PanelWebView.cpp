@@ -1,11 +1,13 @@
 #include "shell/apps/PanelWebView.h"
 
-#include "shell/desktop/Screen.h"
+#include "shell/desktop/PanelHost.h"
+#include "shell/platform/Services.h"
 #include "shell/platform/WebAddress.h"
+#include "ui/Form.h"
 
 namespace apps {
 
-PanelWebView::PanelWebView(desktop::Screen& screen, std::string controlName)
+PanelWebView::PanelWebView(desktop::PanelHost& screen, std::string controlName)
     : m_screen(screen), m_controlName(std::move(controlName))
 {
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace desktop {
-class Screen;
+class PanelHost;
 }
 
 namespace apps {
@@ -17,7 +17,7 @@ namespace apps {
 class PanelWebView {
 public:
     // `controlName`: the screen's WebView control that shows the pages.
-    PanelWebView(desktop::Screen& screen, std::string controlName);
+    PanelWebView(desktop::PanelHost& screen, std::string controlName);
     ~PanelWebView();
     PanelWebView(const PanelWebView&) = delete;
     PanelWebView& operator=(const PanelWebView&) = delete;
@@ -41,7 +41,7 @@ public:
     std::string address() const;
 
 private:
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
     std::string m_controlName;
     std::unique_ptr<platform::WebView> m_view;
 };

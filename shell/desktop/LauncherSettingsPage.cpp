@@ -10,7 +10,11 @@
 
 namespace desktop {
 
+std::string LauncherSettingsPage::nameBox(int n) { return "Text" + std::to_string(6 + n); }
+std::string LauncherSettingsPage::pathBox(int n) { return "Text" + std::to_string(12 + n); }
+
 namespace {
+
 
 // What browsing offers. On this host "exe" lists the files a person may run (see
 // docs/desktop.md); "all" lists every file, desktop entries included.
@@ -24,9 +28,6 @@ std::string firstCharacters(const std::string& text, int count)
             return text.substr(0, i);
     return text;
 }
-
-std::string nameBox(int n) { return "Text" + std::to_string(6 + n); }
-std::string pathBox(int n) { return "Text" + std::to_string(12 + n); }
 
 struct ConfirmBox {
     ui::Rect box;
@@ -53,8 +54,9 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
         const std::string digit = std::to_string(n);
         rows.push_back(ui::label(ui::indexedName("rlabel1", n), {120, top - 240, 735, 255}, "soft " + digit)
                            .look(looks::pageCaption()));
-        rows.push_back(ui::textBox(nameBox(n), {120, top, 1095, 270}, "ソフト名").maxLength(settings::maxSlotTextLength));
-        rows.push_back(ui::textBox(pathBox(n), {1320, top, 4335, 270},
+        rows.push_back(ui::textBox(LauncherSettingsPage::nameBox(n), {120, top, 1095, 270}, "ソフト名")
+                           .maxLength(settings::maxSlotTextLength));
+        rows.push_back(ui::textBox(LauncherSettingsPage::pathBox(n), {1320, top, 4335, 270},
                                    n == 1 ? "ソフトまでのパスを入力してください。" : "ソフトまでのパス")
                            .maxLength(settings::maxSlotTextLength));
         rows.push_back(ui::label("rsan" + digit, {5760, top, 615, 255}, "参照").look(grey));
@@ -84,7 +86,7 @@ std::vector<ui::BoxLabel> boxLabels()
 {
     std::vector<ui::BoxLabel> rows;
     for (int n = 1; n <= settings::slotCount; ++n)
-        for (const std::string& box : {nameBox(n), pathBox(n)})
+        for (const std::string& box : {LauncherSettingsPage::nameBox(n), LauncherSettingsPage::pathBox(n)})
             rows.push_back({box, ui::indexedName("rlabel1", n)});
     return rows;
 }

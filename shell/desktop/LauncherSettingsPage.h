@@ -21,6 +21,10 @@ public:
     // An empty name box for a path that names a desktop entry gets the entry's name first.
     bool registerSlot(int n);
 
+    // Slot n's (1…6) name box and path box, which the start-up fills from the slot files.
+    static std::string nameBox(int n);
+    static std::string pathBox(int n);
+
 private:
     void bindSlot(int n);
     void fillNameFromEntry(int n);

@@ -17,13 +17,16 @@ inline constexpr ui::Twips kRolledUpHeight = 420;
 // Which event of the title rolls the panel up and back.
 enum class RollUp { None, DoubleClick, Click };
 
+// What a panel's background shows: the active-window wallpaper, which the start-up gives the
+// menu panel and every panel that takes it, or only the panel's own colour (the messenger's).
+enum class PanelBack { ActiveWallpaper, OwnColour };
+
 struct PanelSpec {
     std::string name;        // "Picture4"
     std::string titleName;   // "mlabel3"
     std::string title;       // the title's caption
     ui::Twips titleWidth;
     std::string closeName;   // the close picture; empty when the panel has none
-    ui::Twips closeLeft;
     ui::Size openSize;       // on Screen 1, and on Screen 2 unless openSizeOnTwo says otherwise
     ui::Twips restoreHeight; // the height the title toggle switches to and from
     RollUp rollUp;
@@ -31,8 +34,12 @@ struct PanelSpec {
     bool placedAtStart;      // the start-up sequence puts it at firstPlace
     ui::Point firstPlace;
     OnScreens screens;
+    PanelBack back;
     bool visibleAtStart;
     ui::Size openSizeOnTwo{}; // Screen 2's open size where it differs (the Easy link panel's)
+
+    // The close picture lies at the right end of the title, one pixel (15 twips) in from it.
+    ui::Twips closeLeft() const { return titleWidth - 15; }
 
     ui::Size openSizeOn(ScreenId id) const
     {
@@ -42,7 +49,5 @@ struct PanelSpec {
 
 // Every window panel, in the order the start-up sequence places them.
 const std::vector<PanelSpec>& panelTable();
-// The row of the named panel, or null.
-const PanelSpec* findPanelSpec(const std::string& name);
 
 } // namespace desktop

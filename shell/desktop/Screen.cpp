@@ -1,12 +1,5 @@
 #include "shell/desktop/Screen.h"
 
-#include "shell/apps/browser/BrowserPanel.h"
-#include "shell/apps/htmleditor/HtmlEditorPanel.h"
-#include "shell/apps/messenger/MessengerPanel.h"
-#include "shell/apps/notepad/NotepadPanel.h"
-#include "shell/apps/picviewer/PictureViewer.h"
-#include "shell/apps/soundtester/SoundTesterPanel.h"
-
 #include "shell/desktop/DesktopKeys.h"
 #include "shell/desktop/EasyLinkPanel.h"
 #include "shell/desktop/FailureNote.h"
@@ -17,12 +10,9 @@
 #include "shell/desktop/ShutdownPanel.h"
 #include "shell/desktop/Taskbar.h"
 #include "shell/desktop/WindowPanel.h"
-#include "shell/launch/HostProgramsPanel.h"
-#include "shell/launch/LauncherPanel.h"
 #include "ui/ControlTable.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace desktop {
@@ -62,7 +52,8 @@ void addPanelPlaces(const ui::Control& panel, std::vector<ui::Rect>& places)
 
 } // namespace
 
-Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
+Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers,
+               const std::vector<PartSpec>& parts)
     : m_id(id), m_services(services), m_peers(peers),
       m_form(std::make_unique<ui::Form>(services.app, screenTraits(id).formName)),
       m_dialog(std::make_unique<platform::CommonDialog>(services.dialogs, *m_form))
@@ -71,8 +62,6 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     buildPanels();
     m_taskbar = std::make_unique<Taskbar>(*this);
     m_menu = std::make_unique<MenuPanel>(*this);
-    m_launcher = std::make_unique<launch::LauncherPanel>(*this);
-    m_hostPrograms = std::make_unique<launch::HostProgramsPanel>(*this);
     m_form->surface().stackTopToBottom(screenTraits(id).stacking);
     m_form->onKeyPreview = [this](ui::KeyEvent& e) {
         if (pressDesktopKey(*this, e.keyCode, e.shift))
@@ -82,16 +71,18 @@ Screen::Screen(ScreenId id, platform::Services& services, ScreenPeers& peers)
     m_settings = std::make_unique<SettingsPanel>(*this, services);
     if (id == ScreenId::One)
         m_shutdown = std::make_unique<ShutdownPanel>(*this, services);
-    m_notepad = std::make_unique<apps::NotepadPanel>(*this);
-    m_soundTester = std::make_unique<apps::SoundTesterPanel>(*this);
-    if (id == ScreenId::One)
-        m_messenger = std::make_unique<apps::MessengerPanel>(*this);
-    m_pictureViewer = std::make_unique<apps::PictureViewer>(*this);
-    m_browser = std::make_unique<apps::BrowserPanel>(*this);
-    m_htmlEditor = std::make_unique<apps::HtmlEditorPanel>(*this);
+    // Each fills a panel's frame, never the screen's surface, so the stacking order above holds.
+    for (const PartSpec& part : parts)
+        if (findPanel(part.panel))
+            m_parts.push_back(part.make(*this));
 }
 
-Screen::~Screen() = default;
+Screen::~Screen()
+{
+    // The parts go first, last made first, while the desktop they were built on still stands.
+    while (!m_parts.empty())
+        m_parts.pop_back();
+}
 
 void Screen::buildSurface()
 {
@@ -201,7 +192,7 @@ bool Screen::startProgram(const std::string& commandLine, const std::string& wha
 
 void Screen::reportFailure(const std::string& message)
 {
-    std::fprintf(stderr, "mirel: %s\n", message.c_str());
+    m_services.failures.report(message);
     // Built on first use: most runs never need it.
     if (!m_failureNote)
         m_failureNote = std::make_unique<FailureNote>(*m_form);

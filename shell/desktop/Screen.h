@@ -1,10 +1,12 @@
 // One of the two screens: a full-screen form with the taskbar, the menu and Easy link pop-ups
 // and every window panel, built from one code path with a small table of the differences
 // between Screen 1 and Screen 2 (ScreenTraits). The screen owns its parts; each part adds its
-// controls to the form and finds the others by name.
+// controls to the form and finds the others by name. The applications and launch panels come
+// as rows of a table handed to the constructor and see the screen only as their PanelHost.
 #pragma once
 
 #include "shell/desktop/EntryPoint.h"
+#include "shell/desktop/PanelHost.h"
 #include "shell/desktop/ScreenTraits.h"
 #include "shell/platform/Dialogs.h"
 #include "shell/platform/Services.h"
@@ -13,15 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace apps {
-class BrowserPanel;
-class HtmlEditorPanel;
-class NotepadPanel;
-class MessengerPanel;
-class SoundTesterPanel;
-class PictureViewer;
-} // namespace apps
 
 namespace desktop {
 
@@ -34,14 +27,6 @@ class InfoPanel;
 class SettingsPanel;
 class ShutdownPanel;
 class FailureNote;
-} // namespace desktop
-
-namespace launch {
-class LauncherPanel;
-class HostProgramsPanel;
-} // namespace launch
-
-namespace desktop {
 
 // How a screen reaches the other one (the screen switch, Screen 2's "shutdown" entries).
 // Asking for a screen creates it if it does not exist yet.
@@ -51,24 +36,25 @@ public:
     virtual Screen& screen(ScreenId id) = 0;
 };
 
-class Screen {
+class Screen final : public PanelHost {
 public:
-    Screen(ScreenId id, platform::Services& services, ScreenPeers& peers);
+    // Builds the desktop's own parts, then each of `parts` whose panel this screen has, in the
+    // table's order.
+    Screen(ScreenId id, platform::Services& services, ScreenPeers& peers,
+           const std::vector<PartSpec>& parts);
     ~Screen();
 
-    ScreenId id() const { return m_id; }
-    ui::Form& form() { return *m_form; }
-    ui::Control& control(const std::string& name) { return m_form->get(name); }
-    platform::Services& services() { return m_services; }
+    ScreenId id() const override { return m_id; }
+    ui::Form& form() override { return *m_form; }
+    ui::Control& control(const std::string& name) override { return m_form->get(name); }
+    platform::Services& services() override { return m_services; }
     ScreenPeers& peers() { return m_peers; }
-    // `CommonDialog1`: the screen's one dialog object, shared by its panels. It keeps every
-    // setting between uses, so a panel sets only what it needs before showing it.
-    platform::CommonDialog& commonDialog() { return *m_dialog; }
+    platform::CommonDialog& commonDialog() override { return *m_dialog; }
 
     // The window panel named `name` ("Picture2" … "Picture13"); null when this screen has none.
     WindowPanel* findPanel(const std::string& name);
     // Like findPanel, but a panel this screen lacks is a programming error (std::out_of_range).
-    WindowPanel& panel(const std::string& name);
+    WindowPanel& panel(const std::string& name) override;
 
     // Runs a menu entry, an Easy link entry or a quick button; `popup` is the pop-up list that
     // holds the entry (null for the taskbar).
@@ -85,11 +71,12 @@ public:
     // also when the program ends at once with a failure of its own. The starter's reasons name
     // the program (or the role: "no web browser is installed"); `what` names the thing the
     // person clicked ("soft 3") at the front of that report.
-    bool startProgram(const std::string& commandLine, const std::string& what = {});
+    bool startProgram(const std::string& commandLine, const std::string& what = {}) override;
     // Tells the person that something they asked for did not happen (a settings write refused,
-    // a program that would not start): one short message on this screen, and the same line on
-    // standard error. This is the one way every part of the shell reports such a failure.
-    void reportFailure(const std::string& message);
+    // a program that would not start): one short message on this screen, and the same message
+    // to the services' failure sink (standard error in the program). This is the one way every
+    // part of the shell reports such a failure.
+    void reportFailure(const std::string& message) override;
     // The note reportFailure shows; null until the first failure builds it.
     FailureNote* failureNote() { return m_failureNote.get(); }
 
@@ -111,14 +98,7 @@ private:
     std::unique_ptr<InfoPanel> m_info;
     std::unique_ptr<SettingsPanel> m_settings;
     std::unique_ptr<ShutdownPanel> m_shutdown;
-    std::unique_ptr<apps::NotepadPanel> m_notepad;
-    std::unique_ptr<apps::MessengerPanel> m_messenger;
-    std::unique_ptr<launch::LauncherPanel> m_launcher;
-    std::unique_ptr<launch::HostProgramsPanel> m_hostPrograms;
-    std::unique_ptr<apps::SoundTesterPanel> m_soundTester;
-    std::unique_ptr<apps::PictureViewer> m_pictureViewer;
-    std::unique_ptr<apps::BrowserPanel> m_browser;
-    std::unique_ptr<apps::HtmlEditorPanel> m_htmlEditor;
+    std::vector<std::unique_ptr<HostedPart>> m_parts;  // the applications and launch panels
 };
 
 } // namespace desktop

@@ -5,6 +5,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -42,7 +43,7 @@ const WallpaperRow kRows[] = {
 
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 
-std::string pathBox(int n) { return "Text" + std::to_string(n + 1); }
+std::string rowBox(int n) { return "Text" + std::to_string(n + 1); }
 
 struct ConfirmBox {
     ui::Rect box;
@@ -66,7 +67,7 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
         const std::string digit = std::to_string(n);
         rows.push_back(ui::label(ui::indexedName("rabel", n - 1), {120, r.captionTop, 4935, 255}, r.caption)
                            .look(looks::pageCaption()));
-        rows.push_back(ui::textBox(pathBox(n), {120, r.boxTop, 5535, 270}).maxLength(settings::maxLoneTextLength));
+        rows.push_back(ui::textBox(rowBox(n), {120, r.boxTop, 5535, 270}).maxLength(settings::maxLoneTextLength));
         rows.push_back(ui::label("psan" + digit, {5760, r.boxTop, 615, 255}, "参照").look(browse));
         rows.push_back(ui::label("ptou" + digit, {6480, r.boxTop, 615, 255}, "登録").look(looks::buttonLabel()));
         rows.push_back(ui::label(r.clearName, r.clearRect, r.clearCaption).look(looks::buttonLabel()));
@@ -93,12 +94,19 @@ std::vector<ui::ControlSpec> pageControls(ScreenId id)
 
 } // namespace
 
+std::string WallpaperPage::pathBox(Wallpaper file)
+{
+    // Every wallpaper file has its row.
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows), [file](const WallpaperRow& r) { return r.file == file; });
+    return rowBox(static_cast<int>(row - std::begin(kRows)) + 1);
+}
+
 WallpaperPage::WallpaperPage(Screen& screen, platform::Services& services) : m_screen(screen), m_services(services)
 {
     ui::buildControls(screen.form(), screen.control("kabem"), pageControls(screen.id()));
     // Each path box is read by the caption above it.
     for (int n = 1; n <= kRowCount; ++n)
-        ui::labelBoxes(screen.form(), {{pathBox(n), ui::indexedName("rabel", n - 1)}});
+        ui::labelBoxes(screen.form(), {{rowBox(n), ui::indexedName("rabel", n - 1)}});
     for (int n = 1; n <= kRowCount; ++n)
         bindRow(n);
     const ConfirmBox& c = screen.id() == ScreenId::One ? kConfirmOne : kConfirmTwo;
@@ -118,12 +126,12 @@ void WallpaperPage::browse(int n)
     const std::optional<std::string> chosen =
         m_screen.commonDialog().chooseFile(platform::DialogKind::Open, kBrowseFilter);
     if (chosen)
-        m_screen.control(pathBox(n)).setText(*chosen);
+        m_screen.control(rowBox(n)).setText(*chosen);
 }
 
 bool WallpaperPage::registerPicture(int n)
 {
-    return write(n, {true, m_screen.control(pathBox(n)).text()}, "を登録しました", "registered");
+    return write(n, {true, m_screen.control(rowBox(n)).text()}, "を登録しました", "registered");
 }
 
 bool WallpaperPage::clear(int n) { return write(n, settings::WallpaperRecord{}, "を消去しました", "cleared"); }

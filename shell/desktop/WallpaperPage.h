@@ -8,8 +8,9 @@
 #include "shell/platform/Services.h"
 
 namespace settings {
+enum class Wallpaper;
 struct WallpaperRecord;
-}
+} // namespace settings
 
 namespace desktop {
 
@@ -24,6 +25,9 @@ public:
     void browse(int n);
     bool registerPicture(int n);
     bool clear(int n);
+
+    // The path box of the row that registers `file`, which the start-up fills from the file.
+    static std::string pathBox(settings::Wallpaper file);
 
 private:
     void bindRow(int n);

@@ -40,7 +40,7 @@ void WindowPanel::build()
             .look(looks::kTitle),
     };
     if (!m_spec.closeName.empty())
-        table.push_back(ui::image(m_spec.closeName, {m_spec.closeLeft, 0, kCloseSize, kCloseSize})
+        table.push_back(ui::image(m_spec.closeName, {m_spec.closeLeft(), 0, kCloseSize, kCloseSize})
                             .picture("close", kClosePicturePixels, kClosePicturePixels)
                             .named("閉じる " + title));
     ui::buildControls(m_form, m_frame, table);

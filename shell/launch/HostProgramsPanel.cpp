@@ -1,8 +1,8 @@
 #include "shell/launch/HostProgramsPanel.h"
 
 #include "shell/desktop/Looks.h"
-#include "shell/desktop/Screen.h"
 #include "ui/ControlTable.h"
+#include "ui/Form.h"
 
 namespace launch {
 
@@ -41,7 +41,7 @@ std::vector<ui::ControlSpec> buttonControls()
 
 } // namespace
 
-HostProgramsPanel::HostProgramsPanel(desktop::Screen& screen) : m_screen(screen)
+HostProgramsPanel::HostProgramsPanel(desktop::PanelHost& screen) : m_screen(screen)
 {
     ui::buildControls(screen.form(), screen.control("Picture6"), buttonControls());
     for (const HostButton& b : kButtons) {

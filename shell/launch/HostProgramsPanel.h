@@ -4,17 +4,15 @@
 // drag, close box) is the screen's, like every window panel's.
 #pragma once
 
-#include <string>
+#include "shell/desktop/PanelHost.h"
 
-namespace desktop {
-class Screen;
-}
+#include <string>
 
 namespace launch {
 
-class HostProgramsPanel {
+class HostProgramsPanel : public desktop::HostedPart {
 public:
-    explicit HostProgramsPanel(desktop::Screen& screen);
+    explicit HostProgramsPanel(desktop::PanelHost& screen);
 
     // What a button does: hide the menu and the panel, then start `path`. The window-state
     // entry keeps its state; a failed start is reported on the screen under the button's
@@ -22,7 +20,7 @@ public:
     void startFromButton(const std::string& path, const std::string& caption);
 
 private:
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
 };
 
 } // namespace launch

@@ -1,8 +1,8 @@
 #include "shell/launch/LauncherPanel.h"
 
 #include "settings/Settings.h"
-#include "shell/desktop/Screen.h"
 #include "ui/ControlTable.h"
+#include "ui/Form.h"
 
 namespace launch {
 
@@ -25,7 +25,7 @@ std::vector<ui::ControlSpec> captionControls()
 
 } // namespace
 
-LauncherPanel::LauncherPanel(desktop::Screen& screen) : m_screen(screen)
+LauncherPanel::LauncherPanel(desktop::PanelHost& screen) : m_screen(screen)
 {
     ui::buildControls(screen.form(), screen.control("Picture5"), captionControls());
     for (int n = 1; n <= settings::slotCount; ++n)

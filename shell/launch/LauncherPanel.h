@@ -5,17 +5,15 @@
 // roll-up, drag, close box) is the screen's, like every window panel's.
 #pragma once
 
-#include <string>
+#include "shell/desktop/PanelHost.h"
 
-namespace desktop {
-class Screen;
-}
+#include <string>
 
 namespace launch {
 
-class LauncherPanel {
+class LauncherPanel : public desktop::HostedPart {
 public:
-    explicit LauncherPanel(desktop::Screen& screen);
+    explicit LauncherPanel(desktop::PanelHost& screen);
 
     // Starts slot n (1…6) from its path store. The panel hides only when the program started;
     // a failure leaves it open and is reported on the screen, naming the slot, the path and why.
@@ -25,7 +23,7 @@ public:
 private:
     void bindSlot(int n);
 
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
 };
 
 } // namespace launch

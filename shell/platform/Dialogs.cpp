@@ -4,7 +4,6 @@ namespace platform {
 
 std::optional<std::string> CommonDialog::chooseFile(DialogKind kind, const std::string& filter)
 {
-    m_settings.cancelError = true;
     m_settings.filter = filter;
     if (!show(kind))
         return std::nullopt;

@@ -23,7 +23,6 @@ enum class DialogKind { Open, Save, Font, Print };
 struct DialogSettings {
     std::string filter;   // "desc|pattern|desc|pattern|", as the callers write it
     std::string initDir;  // start folder; empty: the dialog's own choice
-    bool cancelError = false;
     int flags = 0;
     std::uint32_t color = 0;  // 0xRRGGBB
     // With the effects a font dialog offers beside the colour; callers decide whether to apply
@@ -57,15 +56,14 @@ public:
     const DialogSettings& settings() const { return m_settings; }
 
     // Shows the dialog. On a choice the results are stored in settings() and true comes back;
-    // on a cancel the results stay as they were and false comes back (with cancelError on, the
-    // caller ends its operation there).
+    // on a cancel the results stay as they were and false comes back, and the caller ends its
+    // operation there: every use of the dialog treats a cancel so.
     bool show(DialogKind kind);
     bool showOpen() { return show(DialogKind::Open); }
-    bool showSave() { return show(DialogKind::Save); }
     bool showFont() { return show(DialogKind::Font); }
     bool showPrinter() { return show(DialogKind::Print); }
-    // The file dialog the way the panels use it: cancel-as-error on, `filter` set, the dialog
-    // shown; the chosen full path, or nothing when the person cancelled.
+    // The file dialog the way the panels use it: `filter` set, the dialog shown; the chosen
+    // full path, or nothing when the person cancelled.
     std::optional<std::string> chooseFile(DialogKind kind, const std::string& filter);
 
 private:

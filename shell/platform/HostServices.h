@@ -140,4 +140,14 @@ public:
     virtual void endNow() = 0;
 };
 
+// Where the shell's reports of what did not happen go besides the screen's note: a person who
+// started the shell from a terminal reads them there (StandardErrorSink), a test reads them
+// from its fake.
+class FailureSink {
+public:
+    virtual ~FailureSink() = default;
+    // One report: a short message without a line end.
+    virtual void report(const std::string& message) = 0;
+};
+
 } // namespace platform

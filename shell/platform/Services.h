@@ -41,6 +41,7 @@ struct Services {
     ProgramEnd& end;
     ui::FileSystem& files;  // what the drive, folder and file lists read
     WebViewService& webViews;
+    FailureSink& failures;  // where reportFailure's messages go besides the screen's note
 
     // The program folder followed by a suffix such as "\usr\start.wav", as a host path.
     std::string path(const std::string& suffix) const { return hostPath(programFolder, suffix); }

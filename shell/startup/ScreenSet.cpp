@@ -1,6 +1,7 @@
 #include "shell/startup/ScreenSet.h"
 
 #include "shell/startup/PointerPicture.h"
+#include "shell/startup/ScreenParts.h"
 
 namespace startup {
 
@@ -31,16 +32,11 @@ std::unique_ptr<desktop::Screen>& ScreenSet::slot(desktop::ScreenId id)
     return id == desktop::ScreenId::One ? m_one : m_two;
 }
 
-const std::unique_ptr<desktop::Screen>& ScreenSet::slot(desktop::ScreenId id) const
-{
-    return id == desktop::ScreenId::One ? m_one : m_two;
-}
-
 desktop::Screen& ScreenSet::screen(desktop::ScreenId id)
 {
     std::unique_ptr<desktop::Screen>& s = slot(id);
     if (!s) {
-        s = std::make_unique<desktop::Screen>(id, m_services, *this);
+        s = std::make_unique<desktop::Screen>(id, m_services, *this, screenParts());
         runLoadStep(*s, m_services);
     }
     return *s;

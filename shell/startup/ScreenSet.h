@@ -15,11 +15,9 @@ public:
     desktop::Screen& screen(desktop::ScreenId id) override;
     desktop::Screen& one() { return screen(desktop::ScreenId::One); }
     desktop::Screen& two() { return screen(desktop::ScreenId::Two); }
-    bool exists(desktop::ScreenId id) const { return slot(id) != nullptr; }
 
 private:
     std::unique_ptr<desktop::Screen>& slot(desktop::ScreenId id);
-    const std::unique_ptr<desktop::Screen>& slot(desktop::ScreenId id) const;
 
     platform::Services& m_services;
     std::unique_ptr<desktop::Screen> m_one;

@@ -1,12 +1,13 @@
 #include "shell/startup/StartupSequence.h"
 
 #include "settings/Settings.h"
+#include "shell/desktop/LauncherSettingsPage.h"
 #include "shell/desktop/PanelTable.h"
+#include "shell/desktop/WallpaperPage.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <vector>
 
 namespace startup {
 
@@ -15,34 +16,23 @@ namespace {
 using desktop::Screen;
 using desktop::ScreenId;
 
-// The panels that take the active-window picture from the menu panel, per screen.
-const std::vector<std::string> kActivePanelsOne = {
-    "Picture2", "Picture3", "Picture4", "Picture5",  "Picture6", "Picture7",
-    "Picture8", "Picture9", "Picture10", "Picture12", "Picture13"};
-const std::vector<std::string> kActivePanelsTwo = {
-    "Picture4", "Picture5", "Picture6", "Picture7", "Picture8",
-    "Picture9", "Picture10", "Picture12", "Picture13"};
-
 using Target = WallpaperTarget;
 
 struct WallpaperStep {
     settings::Wallpaper file;
     const char* holder;   // the boot window's hidden box that carries the path
-    const char* pageBox;  // the wallpaper page's path box on both screens
     Target target;
     const char* subject;  // the wallpaper as a failure names it
     ScreenId told;        // the screen whose note tells of a failure
 };
 
 constexpr WallpaperStep kWallpaperSteps[] = {
-    {settings::Wallpaper::ScreenOne, "Text1", "Text2", Target::ScreenOne, "Screen 1 wallpaper", ScreenId::One},
-    {settings::Wallpaper::ScreenTwo, "Text4", "Text3", Target::ScreenTwo, "Screen 2 wallpaper", ScreenId::Two},
-    {settings::Wallpaper::ScreenOneWindows, "Text2", "Text4", Target::ActiveOne, "Active Screen 1 wallpaper",
-     ScreenId::One},
-    {settings::Wallpaper::ScreenTwoWindows, "Text5", "Text5", Target::ActiveTwo, "Active Screen 2 wallpaper",
-     ScreenId::Two},
+    {settings::Wallpaper::ScreenOne, "Text1", Target::ScreenOne, "Screen 1 wallpaper", ScreenId::One},
+    {settings::Wallpaper::ScreenTwo, "Text4", Target::ScreenTwo, "Screen 2 wallpaper", ScreenId::Two},
+    {settings::Wallpaper::ScreenOneWindows, "Text2", Target::ActiveOne, "Active Screen 1 wallpaper", ScreenId::One},
+    {settings::Wallpaper::ScreenTwoWindows, "Text5", Target::ActiveTwo, "Active Screen 2 wallpaper", ScreenId::Two},
     // The taskbars' picture shows on both screens; Screen 1, shown first, tells.
-    {settings::Wallpaper::Taskbar, "Text3", "Text6", Target::Taskbars, "P-ber wallpaper", ScreenId::One},
+    {settings::Wallpaper::Taskbar, "Text3", Target::Taskbars, "P-ber wallpaper", ScreenId::One},
 };
 
 std::string shortestDecimal(float value)
@@ -87,12 +77,11 @@ bool StartupSequence::checkDisplay()
         return true;
     // The screen shows nothing, but a person who started the shell from a terminal learns why
     // and how to get a display it runs on.
-    std::fprintf(stderr,
-                 "mirel: this display is %s pixels and Mirel runs only at %s; to run it in a "
-                 "nested %s X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
-                 "1024x768x16 & DISPLAY=:1 '%s/mirel'\n",
-                 found.c_str(), kRequiredDisplay, kRequiredDisplay,
-                 m_services.programFolder.c_str());
+    m_services.failures.report("this display is " + found + " pixels and Mirel runs only at "
+                               + kRequiredDisplay + "; to run it in a nested " + kRequiredDisplay
+                               + " X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
+                                 "1024x768x16 & DISPLAY=:1 '"
+                               + m_services.programFolder + "/mirel'");
     m_services.end.endNow();
     return false;
 }
@@ -109,8 +98,8 @@ void StartupSequence::readLauncherSlots()
         }
         for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
             Screen& screen = m_screens.screen(id);
-            screen.control("Text" + std::to_string(6 + n)).setText(slot.name);
-            screen.control("Text" + std::to_string(12 + n)).setText(slot.path);
+            screen.control(desktop::LauncherSettingsPage::nameBox(n)).setText(slot.name);
+            screen.control(desktop::LauncherSettingsPage::pathBox(n)).setText(slot.path);
         }
     }
 }
@@ -161,7 +150,7 @@ void StartupSequence::applyPictures()
             applyPicture(step.target, loaded ? *loaded : ui::Picture());
         }
         for (ScreenId id : {ScreenId::One, ScreenId::Two})
-            m_screens.screen(id).control(step.pageBox).setText(record.path);
+            m_screens.screen(id).control(desktop::WallpaperPage::pathBox(step.file)).setText(record.path);
     }
     for (const auto& [id, message] : failures)
         m_screens.screen(id).reportFailure(message);
@@ -182,8 +171,9 @@ void StartupSequence::applyPicture(WallpaperTarget target, const ui::Picture& pi
         Screen& screen = one ? m_screens.one() : m_screens.two();
         ui::Control& menu = screen.control("menuber");
         menu.setPicture(picture);
-        for (const std::string& panel : one ? kActivePanelsOne : kActivePanelsTwo)
-            screen.control(panel).setPicture(menu.picture());
+        for (const desktop::PanelSpec& panel : desktop::panelTable())
+            if (panel.back == desktop::PanelBack::ActiveWallpaper && desktop::existsOn(panel.screens, screen.id()))
+                screen.control(panel.name).setPicture(menu.picture());
         break;
     }
     case Target::Taskbars:

@@ -348,7 +348,6 @@ TEST_F(Browser, AddressFilesKeepTheAddressShownAndGiveItBackAsTyped)
     EXPECT_EQ(saved.kind, platform::DialogKind::Save);
     EXPECT_EQ(saved.settings.filter, "miurl(*.miurl)|*.miurl|");
     EXPECT_EQ(saved.settings.initDir, fake.path("\\url"));
-    EXPECT_TRUE(saved.settings.cancelError);
     EXPECT_EQ(readBytes(file), startPage() + "\r\n");
 
     enter("example.com");
@@ -443,16 +442,19 @@ TEST_F(Browser, ACancelledOrFailedAddressFileChangesNothingAndAFailureIsReported
     EXPECT_EQ(c("pri").text(), startPage());
 
     fake.dialogs.choosePath(fake.path("\\url\\missing.miurl"));
-    ::testing::internal::CaptureStderr();
+    fake.failures.take();
     ASSERT_TRUE(c("bopn").click());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.miurl"), std::string::npos);
+    std::vector<std::string> reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("missing.miurl"), std::string::npos);
 
     const std::string folder = fake.path("\\url\\kept.miurl");  // a folder, not a file
     std::filesystem::create_directory(folder);
     fake.dialogs.choosePath(folder);
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(c("bsav").click());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("kept.miurl"), std::string::npos);
+    reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("kept.miurl"), std::string::npos);
     EXPECT_EQ(c("pri").text(), startPage());
     EXPECT_EQ(view()->navigated().size(), navigations);
 }

@@ -61,7 +61,6 @@ TEST_F(HtmlEditor, OpenSetsThePathThenTheTextThenPreviewsTheFile)
     open(file);
     EXPECT_EQ(fake.dialogs.lastShown().kind, platform::DialogKind::Open);
     EXPECT_EQ(fake.dialogs.lastShown().settings.filter, kFilter);
-    EXPECT_TRUE(fake.dialogs.lastShown().settings.cancelError);
     EXPECT_EQ(c("epath").text(), file);
     EXPECT_EQ(c("hted").text(), "<html>\r\n<title>t</title>\r\n</html>");
     EXPECT_EQ(preview()->navigated(), std::vector<std::string>{platform::fileAddress(file)});
@@ -135,14 +134,16 @@ TEST_F(HtmlEditor, ACancelOrAFailedReadOrWriteChangesNothingAndFailuresAreReport
     fake.dialogs.cancel();
     ASSERT_TRUE(c("esav").click());
 
-    ::testing::internal::CaptureStderr();
     open(files.file("missing.htm"));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.htm"), std::string::npos);
-    ::testing::internal::CaptureStderr();
+    std::vector<std::string> reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("missing.htm"), std::string::npos);
     const std::string folder = files.file("x.htm");  // a folder, not a file
     std::filesystem::create_directory(folder);
     save(folder);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("x.htm"), std::string::npos);
+    reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("x.htm"), std::string::npos);
 
     EXPECT_EQ(c("epath").text(), file);
     EXPECT_EQ(c("hted").text(), "edited");

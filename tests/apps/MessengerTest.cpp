@@ -77,11 +77,12 @@ TEST(Messenger, AMessageThatCannotBeKeptIsReportedAndTheOldFileStays)
         }
         // Set as the program would: the box itself takes no more than the file can hold.
         s.one().get("mesb").setText(c.message);
-        ::testing::internal::CaptureStderr();
+        s.fake.failures.take();
         ASSERT_TRUE(s.one().get("mesw").click());
-        const std::string reported = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(reported.find("the message was not left"), std::string::npos) << reported;
-        EXPECT_NE(reported.find(c.reason), std::string::npos) << reported;
+        const std::vector<std::string> reported = s.fake.failures.take();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_NE(reported[0].find("the message was not left"), std::string::npos) << reported[0];
+        EXPECT_NE(reported[0].find(c.reason), std::string::npos) << reported[0];
         if (c.fileIsFolder)
             EXPECT_TRUE(std::filesystem::is_directory(file));
         else

@@ -61,7 +61,6 @@ TEST_F(Notepad, ThreeCrLfLinesRoundTripAndTheDialogIsTheScreensOwn)
         const fakes::ShownDialog& shown = fake.dialogs.lastShown();
         EXPECT_EQ(shown.kind, platform::DialogKind::Open);
         EXPECT_EQ(shown.settings.filter, kFilter);
-        EXPECT_TRUE(shown.settings.cancelError);
         EXPECT_EQ(shown.owner, &screen(id).form());
 
         const std::string copy = files.file("copy.txt");
@@ -107,10 +106,10 @@ TEST_F(Notepad, AFileThatCannotBeOpenedIsReportedAndChangesNothing)
         SCOPED_TRACE(file);
         text().setText("kept");
         path().setCaption("/kept.txt");
-        ::testing::internal::CaptureStderr();
         open(ScreenId::One, file);
-        const std::string reported = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(reported.find("cannot open " + file), std::string::npos) << reported;
+        const std::vector<std::string> reported = fake.failures.take();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_NE(reported[0].find("cannot open " + file), std::string::npos) << reported[0];
         EXPECT_EQ(text().text(), "kept");
         EXPECT_EQ(path().caption(), "/kept.txt");
     }
@@ -126,7 +125,6 @@ TEST_F(Notepad, CancellingAnyDialogChangesNothing)
         SCOPED_TRACE(button);
         fake.dialogs.cancel();
         ASSERT_TRUE(one().control(button).click());
-        EXPECT_TRUE(fake.dialogs.lastShown().settings.cancelError);
         EXPECT_EQ(text().text(), "kept");
         EXPECT_EQ(path().caption(), "/kept.txt");
         EXPECT_EQ(text().font(), font);
@@ -166,11 +164,11 @@ TEST_F(Notepad, ACp932TextGoesBackAsCp932AndAnUnencodableCharacterStopsTheSave)
     EXPECT_EQ(readBytes(file), oldBytes) << "unchanged text is saved back byte for byte";
 
     ASSERT_TRUE(text().type("ソ表\r\nline 😀"));
-    ::testing::internal::CaptureStderr();
     save(ScreenId::One, file);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("cannot save " + file), std::string::npos) << reported;
-    EXPECT_NE(reported.find("U+1F600"), std::string::npos) << reported;
+    const std::vector<std::string> reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("cannot save " + file), std::string::npos) << reported[0];
+    EXPECT_NE(reported[0].find("U+1F600"), std::string::npos) << reported[0];
     EXPECT_EQ(readBytes(file), oldBytes);
     EXPECT_EQ(text().text(), "ソ表\r\nline 😀") << "the text stays to be saved elsewhere";
 }
@@ -260,9 +258,10 @@ TEST_F(Notepad, PrintingSendsTheTextInTheBoxsFontWithoutColourAsOneItem)
 
     fake.printer.setFailure("the printer is out of paper");
     fake.dialogs.accept();
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(one().control("printt").click());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("out of paper"), std::string::npos);
+    const std::vector<std::string> reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("out of paper"), std::string::npos);
 }
 
 TEST_F(Notepad, EachScreenKeepsItsOwnTextFontAndPathAcrossClosing)

@@ -239,7 +239,6 @@ TEST_P(PictureViewerTest, SavesTheNaturalPictureAsBitmapOrIconUnderTheChosenName
 
         const fakes::ShownDialog& shown = fake.dialogs.lastShown();
         EXPECT_EQ(shown.kind, platform::DialogKind::Save);
-        EXPECT_TRUE(shown.settings.cancelError);
         EXPECT_EQ(shown.settings.initDir, fake.programFolder());
         EXPECT_EQ(shown.settings.filter, "ビットマップ(*.Bmp)|*.bmp|すべて(*.*)|*.*");
         EXPECT_EQ(shown.owner, &screen(id()).form());
@@ -279,10 +278,11 @@ TEST_P(PictureViewerTest, SaveWritesNothingWhenCancelledOrWhenNothingIsShown)
     choose("photo.jpg");
     fake.pictures.setSaveFailure("cannot write \"/ro/x.bmp\": Permission denied");
     fake.dialogs.choosePath("/ro/x.bmp");
-    ::testing::internal::CaptureStderr();
+    fake.failures.take();
     ASSERT_TRUE(c("picsav").click());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Permission denied"),
-              std::string::npos);
+    const std::vector<std::string> reported = fake.failures.take();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("Permission denied"), std::string::npos);
     EXPECT_EQ(c("picpt").caption(), "photo.jpg");
 }
 

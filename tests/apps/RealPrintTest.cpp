@@ -3,6 +3,7 @@
 // English, and every word of a line longer than the page is wide.
 #include "shell/desktop/Screen.h"
 #include "shell/platform/real/LoadedPrinter.h"
+#include "shell/startup/ScreenParts.h"
 #include "tests/support/FakeServices.h"
 
 #include <QPrinterInfo>
@@ -36,13 +37,13 @@ protected:
     platform::Services services{fake.app,    fake.programFolder(), fake.dialogs, printer,
                                 fake.pictures, fake.programs,      fake.sound,   fake.power,
                                 fake.names,  fake.cursor,          fake.display, fake.end,
-                                fake.files,  fake.webViews};
+                                fake.files,  fake.webViews,         fake.failures};
     std::unique_ptr<desktop::Screen> m_one;
 
     desktop::Screen& screen(ScreenId) override
     {
         if (!m_one)
-            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this);
+            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this, startup::screenParts());
         return *m_one;
     }
 };
@@ -62,9 +63,8 @@ TEST_F(RealPrint, TheNotepadsTextComesBackFromThePdf)
     fake.dialogs.chooseFont({"ＭＳ Ｐゴシック", 12, true, false}, 0xFF0000);
     ASSERT_TRUE(one.control("fontt").click());
     fake.dialogs.accept();
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(one.control("printt").click());
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing was reported";
+    EXPECT_EQ(fake.failures.take(), std::vector<std::string>{}) << "nothing was reported";
 
     std::vector<std::string> pdfs;
     for (const auto& entry : std::filesystem::directory_iterator(pdfFolder.path()))

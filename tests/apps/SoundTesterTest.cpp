@@ -18,7 +18,6 @@ TEST_F(SoundTester, BrowsingFillsThePathAndACancelKeepsIt)
 {
     for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
         SCOPED_TRACE(screenName(id));
-        screen(id).commonDialog().settings().cancelError = true;
         fake.dialogs.choosePath("/sounds/ding dong.wav");
         ASSERT_TRUE(at(id, "sndsan").click());
         const fakes::ShownDialog& shown = fake.dialogs.lastShown();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/desktop/Screen.h"
+#include "shell/startup/ScreenParts.h"
 #include "tests/support/FakeServices.h"
 #include "ui/ControlTable.h"
 
@@ -17,7 +18,7 @@ public:
     {
         std::unique_ptr<Screen>& s = id == ScreenId::One ? m_one : m_two;
         if (!s)
-            s = std::make_unique<Screen>(id, fake.services(), *this);
+            s = std::make_unique<Screen>(id, fake.services(), *this, startup::screenParts());
         return *s;
     }
     Screen& one() { return screen(ScreenId::One); }

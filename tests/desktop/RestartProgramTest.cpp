@@ -2,6 +2,7 @@
 // path holds a space really starts, and a missing one keeps the shell running.
 #include "shell/desktop/Screen.h"
 #include "shell/platform/real/DetachedProgramStarter.h"
+#include "shell/startup/ScreenParts.h"
 #include "tests/support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,13 @@ protected:
     platform::Services services{fake.app,   folder,      fake.dialogs, fake.printer, fake.pictures,
                                 starter,    fake.sound,  fake.power,   fake.names,   fake.cursor,
                                 fake.display, fake.end,     fake.files,
-                                fake.webViews};
+                                fake.webViews, fake.failures};
     std::unique_ptr<desktop::Screen> m_one;
 
     desktop::Screen& screen(ScreenId) override
     {
         if (!m_one)
-            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this);
+            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this, startup::screenParts());
         return *m_one;
     }
 
@@ -74,12 +75,12 @@ TEST_F(RestartProgramTest, StartsTheRestartProgramFromAFolderWithASpaceThenEnds)
 
 TEST_F(RestartProgramTest, MissingRestartProgramKeepsTheShellRunning)
 {
-    ::testing::internal::CaptureStderr();
     chooseRebootMirel();
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> reported = fake.failures.take();
 
     EXPECT_FALSE(fake.end.ended());
-    EXPECT_NE(err.find("mireboot.exe"), std::string::npos) << err;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("mireboot.exe"), std::string::npos) << reported[0];
     EXPECT_TRUE(screen(ScreenId::One).control("Picture2").isShowing());
 }
 

@@ -135,6 +135,18 @@ TEST_F(ScreenLayout, EveryPanelFrameHasItsTitleAndCloseBoxAndStartsHiddenButTheM
                     << spec.name;
 }
 
+// A part whose row names a panel no screen has would silently never be made.
+TEST(ScreenParts, EachFillsAPanelOfThePanelTableAndNoPanelHoldsTwo)
+{
+    std::set<std::string> filled;
+    for (const PartSpec& part : startup::screenParts()) {
+        EXPECT_TRUE(std::any_of(panelTable().begin(), panelTable().end(),
+                                [&](const PanelSpec& spec) { return spec.name == part.panel; }))
+            << part.panel;
+        EXPECT_TRUE(filled.insert(part.panel).second) << part.panel << " is filled twice";
+    }
+}
+
 TEST_F(ScreenLayout, StartUpTargetsSitInsideTheirPanels)
 {
     for (ScreenId id : {ScreenId::One, ScreenId::Two}) {

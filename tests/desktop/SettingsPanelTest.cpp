@@ -285,16 +285,15 @@ TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereOnScreenAndKeep
         const bool wasFolder = std::filesystem::is_directory(messageFile);
         openOtherSettings(c.screen);
 
-        ::testing::internal::CaptureStderr();
         {
             fakes::OrdinaryUser user;
             ASSERT_TRUE(at(c.screen, c.button).click());
         }
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::vector<std::string> reported = fake.failures.take();
 
         const std::string said = "the messenger start-up choice was not saved: ";
-        EXPECT_EQ(err.rfind("mirel: " + said, 0), 0u) << err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].rfind(said, 0), 0u) << reported[0];
         // The same words on the screen the person used, naming the file and the reason.
         ASSERT_NE(screen(c.screen).failureNote(), nullptr);
         FailureNote& note = *screen(c.screen).failureNote();
@@ -302,7 +301,7 @@ TEST_F(SettingsPanelTest, MessengerOptionThatCannotWriteSaysWhereOnScreenAndKeep
         EXPECT_EQ(note.message().rfind(said, 0), 0u) << note.message();
         EXPECT_NE(note.message().find(messageFile), std::string::npos) << note.message();
         EXPECT_NE(note.message().find(c.reason), std::string::npos) << note.message();
-        EXPECT_EQ(err, "mirel: " + note.message() + "\n");
+        EXPECT_EQ(reported[0], note.message());
         if (wasFolder)
             EXPECT_TRUE(std::filesystem::is_directory(messageFile));
         else
@@ -320,7 +319,6 @@ TEST_F(SettingsPanelTest, FailureNoteLiesOnTopLeavesTheScreenUsableAndTakesTheLa
     ui::Control& surface = form(ScreenId::One).surface();
     // A part that adds a control to the screen later does not cover the note.
     ui::buildControl(form(ScreenId::One), surface, ui::container("lateComer", {0, 0, 15360, 11520}));
-    ::testing::internal::CaptureStderr();
     Screen& one = screen(ScreenId::One);
     one.reportFailure("cannot write /x/sys/sys1.misys: first");
     one.reportFailure("cannot write /x/sys/sys2.misys: second");
@@ -337,7 +335,6 @@ TEST_F(SettingsPanelTest, FailureNoteLiesOnTopLeavesTheScreenUsableAndTakesTheLa
     // The next failure brings it back on top.
     ui::buildControl(form(ScreenId::One), surface, ui::container("laterStill", {0, 0, 15360, 11520}));
     one.reportFailure("cannot write /x/sys/sys3.misys: third");
-    ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(one.failureNote()->isShowing());
     EXPECT_EQ(surface.children().back()->name(), "failnote");
 }
@@ -379,9 +376,9 @@ TEST_F(SettingsPanelTest, BoxesThatFeedSettingsFilesTakeOnlyWhatTheFileCanHoldAn
             EXPECT_EQ(kept, costly.substr(0, kept.size()));
             EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](char ch) { return (ch & 0xC0) != 0x80; }), c.limit);
         }
-        ::testing::internal::CaptureStderr();
+        fake.failures.take();
         ASSERT_TRUE(at(c.screen, c.button).click());
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(fake.failures.take(), std::vector<std::string>{});
 
         const auto record = settings::readRecordFile(fake.path(c.file));
         ASSERT_TRUE(record.ok()) << record.error().message;
@@ -421,10 +418,9 @@ TEST_F(SettingsPanelTest, ToolLinkThatCannotStartSaysSoInOneLineAndChangesNothin
 {
     fake.programs.setFailure("no settings database editor is installed (tried dconf-editor)");
     openOtherSettings(ScreenId::One);
-    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(at(ScreenId::One, "clink7").click());
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "mirel: no settings database editor is installed (tried dconf-editor)\n");
+    EXPECT_EQ(fake.failures.take(),
+              std::vector<std::string>{"no settings database editor is installed (tried dconf-editor)"});
     ASSERT_NE(screen(ScreenId::One).failureNote(), nullptr);
     EXPECT_EQ(screen(ScreenId::One).failureNote()->message(),
               "no settings database editor is installed (tried dconf-editor)");

@@ -61,12 +61,10 @@ TEST_F(ShutdownPanelTest, RestartingStartsTheRestartProgramThenEndsWithoutASound
 TEST_F(ShutdownPanelTest, RestartThatCannotStartKeepsTheShellRunningAndSaysWhy)
 {
     fake.programs.setFailure("\"" + restartCommand() + "\" does not exist");
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(choice("Label15").click());
-    const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_FALSE(fake.end.ended());
-    EXPECT_EQ(err, "mirel: \"" + restartCommand() + "\" does not exist\n");
+    EXPECT_EQ(fake.failures.take(), std::vector<std::string>{"\"" + restartCommand() + "\" does not exist"});
     EXPECT_TRUE(at(ScreenId::One, "Picture2").isShowing());
 }
 
@@ -86,9 +84,9 @@ TEST_F(ShutdownPanelTest, ComputerChoicesAskTheHostAndKeepTheShellRunningWhateve
         fake.power.setAnswer(c.hostAccepts);
         const std::size_t before = fake.power.requests().size();
 
-        ::testing::internal::CaptureStderr();
+        fake.failures.take();
         ASSERT_TRUE(choice(c.label).click());
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(fake.failures.take(), std::vector<std::string>{});
 
         ASSERT_EQ(fake.power.requests().size(), before + 1);
         EXPECT_EQ(fake.power.requests().back(), c.flags);

@@ -169,14 +169,13 @@ TEST_F(Taskbar, AFailedStartPrintsOneLineAndChangesNothingElse)
 
     UncoverRecorder recorder;
     one().form().addObserver(&recorder);
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(one().control("elink7").click());
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> reported = fake.failures.take();
     one().form().removeObserver(&recorder);
 
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    EXPECT_NE(err.find("saver.exe"), std::string::npos);
-    EXPECT_NE(err.find("does not exist"), std::string::npos);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("saver.exe"), std::string::npos);
+    EXPECT_NE(reported[0].find("does not exist"), std::string::npos);
     EXPECT_TRUE(one().control("Picture9").isVisible());
     EXPECT_TRUE(one().control("menuber").isVisible());
     EXPECT_TRUE(one().form().isVisible());

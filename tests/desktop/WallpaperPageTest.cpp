@@ -93,7 +93,6 @@ TEST_F(WallpaperPageTest, BrowsePutsTheChosenPathInTheBoxAndCancelKeepsIt)
     ASSERT_TRUE(at(ScreenId::One, "psan4").click());
     const fakes::ShownDialog& shown = fake.dialogs.lastShown();
     EXPECT_EQ(shown.kind, platform::DialogKind::Open);
-    EXPECT_TRUE(shown.settings.cancelError);
     EXPECT_EQ(shown.settings.filter, "bmp(*.bmp)|*.bmp|jpg(*.jpg)|*.jpg|jpeg(*.jpeg)|*.jpeg|all(*.*)|*.*|");
     EXPECT_EQ(at(ScreenId::One, "Text5").text(), "/home/u/Pictures/sea.jpeg");
 
@@ -110,12 +109,12 @@ TEST_F(WallpaperPageTest, FailedWriteKeepsTheOldFileAndShowsNoMessage)
     writeBytes(fake.path("\\sys\\sysbgp.misys"), "\"1\",\"/old/bar.bmp\"\r\n");
     at(ScreenId::One, "Text6").type("/pictures/😀.bmp");  // CP932 has no code for it
 
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(at(ScreenId::One, "ptou5").click());
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> reported = fake.failures.take();
     EXPECT_EQ(readBytes(fake.path("\\sys\\sysbgp.misys")), "\"1\",\"/old/bar.bmp\"\r\n");
     EXPECT_FALSE(at(ScreenId::One, "kke").isVisible());
-    EXPECT_NE(said.find("P-ber wallpaper was not registered"), std::string::npos) << said;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("P-ber wallpaper was not registered"), std::string::npos) << reported[0];
     ASSERT_NE(one().failureNote(), nullptr);
     EXPECT_TRUE(one().failureNote()->isShowing());
     EXPECT_NE(one().failureNote()->message().find("P-ber wallpaper was not registered"), std::string::npos);

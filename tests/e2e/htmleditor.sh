@@ -57,7 +57,7 @@ e2e_wait_pixel editor-unsaved-preview "$preview_x" "$preview_y" "$blue" 30
 # Save over the file, then preview: the new page.
 e2e_click $(e2e_centre $((ex + 2040)) $((ey + 480)) 1815 375)   # esav
 wait_dialog 'Save As'
-e2e_answer_file_dialog 'Save As' "$page"
+e2e_fill_file_dialog 'Save As' "$page"
 # The dialog asks, in a window of its own name, before it replaces a file: yes.
 wait_dialog 'Save As' "$dialog"
 xdotool windowfocus --sync "$dialog"

@@ -170,16 +170,32 @@ e2e_wait_window() {
   e2e_fail "no window named '$name' after ${timeout}s"
 }
 
-# Answers the real file dialog whose window is named TITLE (waited for up to 30 s): gives it the
+# Fills in the real file dialog whose window is named TITLE (waited for up to 30 s): gives it the
 # keyboard, which with no window manager it takes only when given, replaces the text of its name
-# box with PATH and confirms.
-e2e_answer_file_dialog() {
-  local dialog
-  dialog=$(e2e_wait_window "$1" 30)
+# box with PATH and confirms. SHOT, when given, names a screenshot taken while the dialog shows.
+# For a dialog that stays open to ask something more (a file to be replaced); otherwise use
+# e2e_answer_file_dialog.
+e2e_fill_file_dialog() {
+  local title=$1 path=$2 shot=${3:-} dialog
+  dialog=$(e2e_wait_window "$title" 30)
   xdotool windowfocus --sync "$dialog"
+  [[ -z "$shot" ]] || e2e_screenshot "$shot"
   xdotool key ctrl+a
-  e2e_type "$2"
+  e2e_type "$path"
   xdotool key Return
+}
+
+# Answers the real file dialog as e2e_fill_file_dialog does, then waits up to 10 s for it to
+# close, so that what the test does next reaches the program, not the dialog.
+e2e_answer_file_dialog() {
+  local title=$1 path=$2 _
+  e2e_fill_file_dialog "$@"
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  e2e_screenshot "dialog-still-open-${title// /-}" || true
+  e2e_fail "the '$title' dialog is still open after typing $path"
 }
 
 # Waits (default 10 s) until FILE exists and is not empty; on failure the message shows LOG

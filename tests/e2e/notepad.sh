@@ -20,27 +20,6 @@ start_shell() {
   e2e_track $shell
   e2e_wait_window main 30 >/dev/null
 }
-# Waits for the file dialog, types PATH into its name box and confirms.
-answer_file_dialog() {
-  local dialog=
-  for _ in $(seq 200); do
-    dialog=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [[ -n "$dialog" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$dialog" ]] || { e2e_screenshot "notepad-no-dialog"; e2e_fail "no '$1' dialog: $(cat "$folder/stderr.log")"; }
-  # No window manager here: the dialog takes the keyboard when it is given it.
-  xdotool windowfocus --sync "$dialog"
-  e2e_screenshot "notepad-$3"
-  xdotool key ctrl+a
-  e2e_type "$2"
-  xdotool key Return
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  e2e_fail "the '$1' dialog is still open after typing $2"
-}
 
 # Screen 1: the notepad panel at (3720, 3000), the messenger at (6480, 4560) above it.
 notepad=(3720 3000)
@@ -58,26 +37,26 @@ xdotool key Return
 e2e_type "second, line"
 e2e_screenshot notepad-typed
 e2e_click $(button 3480)                               # savt
-answer_file_dialog 'Save' "$notes/note.txt" save-dialog
+e2e_answer_file_dialog 'Save As' "$notes/note.txt" notepad-save-dialog
 e2e_wait_file "$notes/note.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/note.txt" 'first line\r\nsecond, line\r\n'
 
 e2e_click $(button 120)                                # nw
 e2e_screenshot notepad-new
 e2e_click $(button 1800)                               # opnt
-answer_file_dialog 'Open' "$notes/note.txt" open-dialog
+e2e_answer_file_dialog 'Open' "$notes/note.txt" notepad-open-dialog
 e2e_screenshot notepad-opened
 e2e_click $(button 3480)
-answer_file_dialog 'Save' "$notes/again.txt" save-again-dialog
+e2e_answer_file_dialog 'Save As' "$notes/again.txt" notepad-save-again-dialog
 e2e_wait_file "$notes/again.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/again.txt" 'first line\r\nsecond, line\r\n'
 
 # A file of mixed line ends, opened and saved unchanged, is written back byte for byte.
 printf 'one\r\ntwo\nthree\n' >"$notes/mixed.txt"
 e2e_click $(button 1800)
-answer_file_dialog 'Open' "$notes/mixed.txt" open-mixed-dialog
+e2e_answer_file_dialog 'Open' "$notes/mixed.txt" notepad-open-mixed-dialog
 e2e_click $(button 3480)
-answer_file_dialog 'Save' "$notes/mixed-saved.txt" save-mixed-dialog
+e2e_answer_file_dialog 'Save As' "$notes/mixed-saved.txt" notepad-save-mixed-dialog
 e2e_wait_file "$notes/mixed-saved.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/mixed-saved.txt" 'one\r\ntwo\nthree\n'
 
@@ -85,12 +64,12 @@ e2e_expect_bytes "$notes/mixed-saved.txt" 'one\r\ntwo\nthree\n'
 # LF, and nothing follows the last one but its own LF.
 printf 'one\ntwo\nthree\n' >"$notes/unix.txt"
 e2e_click $(button 1800)
-answer_file_dialog 'Open' "$notes/unix.txt" open-unix-dialog
+e2e_answer_file_dialog 'Open' "$notes/unix.txt" notepad-open-unix-dialog
 e2e_click "${text_spot[@]}"
 xdotool key ctrl+Home
 e2e_type "X"
 e2e_click $(button 3480)
-answer_file_dialog 'Save' "$notes/unix-edited.txt" save-unix-dialog
+e2e_answer_file_dialog 'Save As' "$notes/unix-edited.txt" notepad-save-unix-dialog
 e2e_wait_file "$notes/unix-edited.txt" 10 "$folder/stderr.log"
 e2e_expect_bytes "$notes/unix-edited.txt" 'Xone\ntwo\nthree\n'
 e2e_click $(e2e_centre $((3720 + 8040)) 3000 375 375)   # clsmint

@@ -94,10 +94,9 @@ TEST_F(HostProgramsPanelTest, ButtonsAreStackedInTheirOrderAndAFailureIsReported
 
     reach(ScreenId::One, Place::Panel);
     fake.programs.setFailure("no paint program is installed (tried kolourpaint, drawing)");
-    ::testing::internal::CaptureStderr();
     at(ScreenId::One, "mspat").click();
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "mirel: MS paint: no paint program is installed (tried kolourpaint, drawing)\n");
+    EXPECT_EQ(fake.failures.take(),
+              std::vector<std::string>{"MS paint: no paint program is installed (tried kolourpaint, drawing)"});
     ASSERT_NE(one().failureNote(), nullptr);
     EXPECT_TRUE(one().failureNote()->isShowing());
     EXPECT_NE(one().failureNote()->message().find("tried kolourpaint, drawing"), std::string::npos);

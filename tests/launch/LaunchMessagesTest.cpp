@@ -3,6 +3,7 @@
 #include "shell/desktop/FailureNote.h"
 #include "shell/desktop/Screen.h"
 #include "shell/platform/real/DetachedProgramStarter.h"
+#include "shell/startup/ScreenParts.h"
 #include "tests/support/FakeServices.h"
 #include "ui/qt/QtClock.h"
 
@@ -34,14 +35,15 @@ protected:
     platform::DetachedProgramStarter starter{clock, platform::CommandLineResolver({dir("bin")}, "/home/someone")};
     platform::Services services{fake.app,     fake.programFolder(), fake.dialogs, fake.printer, fake.pictures,
                                 starter,      fake.sound,           fake.power,   fake.names,   fake.cursor,
-                                fake.display, fake.end,             fake.files,   fake.webViews};
+                                fake.display, fake.end,             fake.files,   fake.webViews,
+                                fake.failures};
     std::unique_ptr<desktop::Screen> m_one;
 
     std::string dir(const std::string& name) const { return fake.programFolder() + "/" + name; }
     desktop::Screen& screen(ScreenId) override
     {
         if (!m_one)
-            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this);
+            m_one = std::make_unique<desktop::Screen>(ScreenId::One, services, *this, startup::screenParts());
         return *m_one;
     }
 
@@ -52,12 +54,11 @@ protected:
         one.form().show();
         one.control("pat1").setText(path);
         one.control("Picture5").show();
-        ::testing::internal::CaptureStderr();
         one.control("laun1").click();
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::vector<std::string> reported = fake.failures.take();
         if (!one.failureNote() || !one.failureNote()->isShowing())
-            return "(no note; standard error: " + said + ")";
-        EXPECT_EQ(said, "mirel: " + one.failureNote()->message() + "\n");
+            return "(no note; reported: " + (reported.empty() ? std::string("nothing") : reported[0]) + ")";
+        EXPECT_EQ(reported, std::vector<std::string>{one.failureNote()->message()});
         EXPECT_TRUE(one.control("Picture5").isShowing()) << path;
         one.failureNote()->hide();
         return one.failureNote()->message();

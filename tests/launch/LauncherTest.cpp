@@ -69,24 +69,22 @@ TEST_F(LauncherTest, FailedStartKeepsThePanelOpenAndSaysWhy)
 
     // A slot never registered: nothing is started, and the report says the slot is empty.
     at(ScreenId::One, "pat2").setText("no path");
-    ::testing::internal::CaptureStderr();
     at(ScreenId::One, "laun2").click();
-    std::string said = ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> reported = fake.failures.take();
     EXPECT_TRUE(fake.programs.started().empty());
-    EXPECT_NE(said.find("soft 2"), std::string::npos) << said;
-    EXPECT_NE(said.find("no program is registered"), std::string::npos) << said;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("soft 2"), std::string::npos) << reported[0];
+    EXPECT_NE(reported[0].find("no program is registered"), std::string::npos) << reported[0];
     EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
     ASSERT_NE(one().failureNote(), nullptr);
     EXPECT_TRUE(one().failureNote()->isShowing());
-    EXPECT_EQ(one().failureNote()->message() + "\n", said.substr(std::string("mirel: ").size()));
+    EXPECT_EQ(one().failureNote()->message(), reported[0]);
 
     // A program that is not there: the starter's reason, with the slot and the path.
     at(ScreenId::One, "pat4").setText("/gone/away.exe");
     fake.programs.setFailure("\"/gone/away.exe\" does not exist");
-    ::testing::internal::CaptureStderr();
     at(ScreenId::One, "laun4").click();
-    said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "mirel: soft 4: \"/gone/away.exe\" does not exist\n");
+    EXPECT_EQ(fake.failures.take(), std::vector<std::string>{"soft 4: \"/gone/away.exe\" does not exist"});
     EXPECT_NE(one().failureNote()->message().find("/gone/away.exe"), std::string::npos);
     EXPECT_TRUE(at(ScreenId::One, "Picture5").isVisible());
     EXPECT_TRUE(at(ScreenId::One, "chk4").isEnabled());
@@ -103,10 +101,9 @@ TEST_F(LauncherTest, AProgramThatEndsAtOnceIsReportedOnItsScreen)
         EXPECT_FALSE(at(id, "Picture5").isVisible()) << "it did start";
         EXPECT_EQ(screen(id).failureNote(), nullptr);
     }
-    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(fake.programs.endEarly(1, "\"/usr/bin/gives-up\" ended at once with exit status 1: no display"));
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "mirel: soft 3: \"/usr/bin/gives-up\" ended at once with exit status 1: no display\n");
+    EXPECT_EQ(fake.failures.take(),
+              std::vector<std::string>{"soft 3: \"/usr/bin/gives-up\" ended at once with exit status 1: no display"});
     ASSERT_NE(two().failureNote(), nullptr);
     EXPECT_TRUE(two().failureNote()->isShowing());
     EXPECT_EQ(one().failureNote(), nullptr) << "only the screen it came from tells it";
@@ -207,12 +204,12 @@ TEST_F(LauncherTest, FailedRegistrationKeepsTheOldFileAndShowsNoConfirmation)
     writeBytes(slotFile(3), "\"old\",\"/usr/bin/old\"\r\n");
     at(ScreenId::One, "Text9").type("smile 😀");  // CP932 has no code for it
 
-    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(at(ScreenId::One, "rtou3").click());
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> reported = fake.failures.take();
     EXPECT_FALSE(at(ScreenId::One, "kka").isVisible());
     EXPECT_EQ(readBytes(slotFile(3)), "\"old\",\"/usr/bin/old\"\r\n");
-    EXPECT_NE(said.find("soft 3 was not registered"), std::string::npos) << said;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("soft 3 was not registered"), std::string::npos) << reported[0];
     ASSERT_NE(one().failureNote(), nullptr);
     EXPECT_TRUE(one().failureNote()->isShowing());
     EXPECT_NE(one().failureNote()->message().find("soft 3 was not registered"), std::string::npos);

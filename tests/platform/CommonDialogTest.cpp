@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -26,9 +28,8 @@ TEST(CommonDialog, KeepsSettingsAndResultsBetweenUses)
 
     // A later caller sets only its filter: the start folder stays, and a cancel keeps the
     // earlier result.
-    dialog.settings().filter = "htm(*.htm)|*.htm|all(*.*)|*.*|";
     fake.dialogs.cancel();
-    EXPECT_FALSE(dialog.showSave());
+    EXPECT_EQ(dialog.chooseFile(platform::DialogKind::Save, "htm(*.htm)|*.htm|all(*.*)|*.*|"), std::nullopt);
     EXPECT_EQ(dialog.settings().fileName, "/prog/url/home.miurl");
 
     ASSERT_EQ(fake.dialogs.shown().size(), 2u);

@@ -3,6 +3,7 @@
 #include "shell/platform/real/DetachedSoundPlayer.h"
 #include "shell/platform/real/PosixHostNames.h"
 #include "shell/platform/real/QtScreenServices.h"
+#include "shell/platform/real/StandardErrorSink.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -164,3 +167,19 @@ TEST(ImmediateProgramEnd, EndsTheProcessAtOnceWithSuccess)
 }
 
 } // namespace
+
+TEST(StandardErrorSink, WritesEachReportAsOneLineNamingTheProgram)
+{
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    ASSERT_NE(out, nullptr);
+    platform::StandardErrorSink sink(out);
+    sink.report("soft 3: \"/gone/away\" does not exist");
+    sink.report("cannot write /x/sys/sys2.misys: 100% full");  // a '%' is text, not a format
+    std::fclose(out);
+    const std::string written(text, size);
+    std::free(text);
+    EXPECT_EQ(written, "mirel: soft 3: \"/gone/away\" does not exist\n"
+                       "mirel: cannot write /x/sys/sys2.misys: 100% full\n");
+}

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,15 +13,22 @@ namespace {
 using startuptest::StartedShell;
 using startuptest::writeBytes;
 
-// The lines of standard error that speak of the display.
-std::vector<std::string> displayLines(const std::string& said)
+// The reports that speak of the display.
+std::vector<std::string> displayLines(const std::vector<std::string>& reported)
 {
     std::vector<std::string> lines;
-    std::istringstream in(said);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("display") != std::string::npos)
-            lines.push_back(line);
+    for (const std::string& report : reported)
+        if (report.find("display") != std::string::npos)
+            lines.push_back(report);
     return lines;
+}
+
+// Whether the program has made the form named `name` yet: a screen is made the first time
+// the start-up touches it.
+bool madeForm(const ui::Application& app, const std::string& name)
+{
+    const std::vector<ui::Form*>& forms = app.forms();
+    return std::any_of(forms.begin(), forms.end(), [&](const ui::Form* f) { return f->name() == name; });
 }
 
 TEST(DisplayModeText, IsTheShortestTextOfEachSide)
@@ -44,16 +51,15 @@ TEST(DisplayModeText, IsTheShortestTextOfEachSide)
 TEST(StartupSequence, NothingHappensBeforeTwoSecondsThenScreenOneShows)
 {
     StartedShell s;
-    ::testing::internal::CaptureStderr();
     s.shell.start();
     ui::Form& boot = s.shell.bootWindow()->form();
     EXPECT_TRUE(boot.isVisible());
     s.fake.clock.advance(1999);
-    EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::One));
+    EXPECT_FALSE(madeForm(s.fake.app, "main"));
     EXPECT_TRUE(s.fake.sound.played().empty());
 
     s.fake.clock.advance(1);
-    EXPECT_EQ(displayLines(::testing::internal::GetCapturedStderr()), std::vector<std::string>{})
+    EXPECT_EQ(displayLines(s.fake.failures.take()), std::vector<std::string>{})
         << "the right display passes quietly";
     EXPECT_TRUE(boot.isUnloaded());
     EXPECT_TRUE(s.one().isVisible());
@@ -70,20 +76,20 @@ TEST(StartupSequence, AWrongDisplayEndsTheProgramWithNothingReadWrittenOrPlayed)
         StartedShell s;
         writeBytes(s.fake.path("\\sys\\sysbgf1.misys"), "\"1\",\"/pictures/a.bmp\"\r\n");
         s.fake.display.setPixels(width, height);
-        ::testing::internal::CaptureStderr();
         s.startAndWait();
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::vector<std::string> reported = s.fake.failures.take();
         EXPECT_TRUE(s.fake.end.ended());
-        // Silent on screen; one line on standard error says what was found and what to do.
+        // Silent on screen; one report (a line on standard error) says what was found and what
+        // to do.
         const std::string size = std::to_string(width) + " × " + std::to_string(height);
-        const std::vector<std::string> lines = displayLines(said);
-        ASSERT_EQ(lines.size(), 1u) << said;
+        const std::vector<std::string> lines = displayLines(reported);
+        ASSERT_EQ(lines.size(), 1u) << reported.size() << " reports";
         for (const std::string& part : {"display is " + size + " pixels", std::string("runs only at 1024 × 768"),
                                         std::string("./run"), std::string("-screen 1024x768x16"),
                                         "DISPLAY=:1 '" + s.fake.programFolder() + "/mirel'"})
             EXPECT_NE(lines[0].find(part), std::string::npos) << part << " not in: " << lines[0];
-        EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::One));
-        EXPECT_FALSE(s.shell.screens().exists(desktop::ScreenId::Two));
+        EXPECT_FALSE(madeForm(s.fake.app, "main"));
+        EXPECT_FALSE(madeForm(s.fake.app, "main2"));
         EXPECT_TRUE(s.fake.sound.played().empty());
         // The boot window's own pointer picture is the only load.
         EXPECT_EQ(s.fake.pictures.loads(), std::vector<std::string>{s.fake.path("\\usr\\defl.cur")});
@@ -229,9 +235,8 @@ TEST(StartupSequence, AWallpaperThatCannotBeShownIsToldOnItsOwnScreenOnce)
             for (const Told& t : *told)
                 writeBytes(s.fake.path(std::string("\\sys\\") + t.file + ".misys"),
                            std::string("\"1\",\"/gone/") + t.file + ".bmp\"\r\n");
-        ::testing::internal::CaptureStderr();
         s.startAndWait();
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::vector<std::string> reported = s.fake.failures.take();
         EXPECT_TRUE(s.one().isVisible()) << "the start goes on";
         for (const auto& [id, told] : {std::pair{desktop::ScreenId::One, &c.onOne},
                                        std::pair{desktop::ScreenId::Two, &c.onTwo}}) {
@@ -248,7 +253,7 @@ TEST(StartupSequence, AWallpaperThatCannotBeShownIsToldOnItsOwnScreenOnce)
                             + " is not shown: cannot read the picture \"/gone/" + t.file + ".bmp\": no such file.";
             ASSERT_TRUE(note && screen.control("failnote").isVisible()) << expected;
             EXPECT_EQ(note->message(), expected);
-            EXPECT_NE(said.find(expected), std::string::npos) << said;
+            EXPECT_NE(std::find(reported.begin(), reported.end(), expected), reported.end()) << expected;
         }
     }
 }
@@ -278,7 +283,7 @@ TEST(StartupSequence, TheStartSoundIsAskedForBeforeScreenOneShowsAndNotWaitedFor
                                services.printer, services.pictures,    services.programs,
                                sound,          services.power,         services.names,
                                services.cursor, services.display,      services.end,
-                               services.files, services.webViews};
+                               services.files, services.webViews,      services.failures};
     startup::Shell shell(watched);
     bool screenOneShowing = true;
     bool bootShowing = false;

@@ -7,6 +7,7 @@
 #include "shell/platform/real/DetachedProgramStarter.h"
 #include "shell/platform/real/QtScreenServices.h"
 #include "shell/platform/Services.h"
+#include "shell/platform/real/StandardErrorSink.h"
 #include "tests/support/FakeDialogService.h"
 #include "tests/support/FakeHostNames.h"
 #include "tests/support/FakePowerService.h"
@@ -23,7 +24,7 @@ struct DisplayedServices {
     DisplayedServices(ui::qt::Runtime& runtime, platform::PictureService& pictures)
         : programs{runtime.clock()}, webViews{runtime.clock()},
           services{runtime.application(), folder.path(), dialogs, printer, pictures, programs,
-                   sound, power, names, cursor, display, end, files, webViews}
+                   sound, power, names, cursor, display, end, files, webViews, failures}
     {
     }
 
@@ -39,6 +40,7 @@ struct DisplayedServices {
     platform::ImmediateProgramEnd end;
     ui::HostFileSystem files;
     FakeWebViews webViews;
+    platform::StandardErrorSink failures;  // the program's own: its reports show on standard error
     platform::Services services;
 };
 

@@ -13,6 +13,7 @@
 #include "tests/support/FakeCursor.h"
 #include "tests/support/FakeDialogService.h"
 #include "tests/support/FakeDisplay.h"
+#include "tests/support/FakeFailureSink.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakeHostNames.h"
 #include "tests/support/FakePictureService.h"
@@ -57,6 +58,7 @@ public:
     FakeProgramEnd end;
     FakeFileSystem files;
     FakeWebViews webViews{clock};
+    FakeFailureSink failures;
 
 private:
     TempFolder m_folder;

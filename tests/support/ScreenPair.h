@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/desktop/Screen.h"
+#include "shell/startup/ScreenParts.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ public:
     {
         auto& s = id == desktop::ScreenId::One ? m_one : m_two;
         if (!s)
-            s = std::make_unique<desktop::Screen>(id, m_services, *this);
+            s = std::make_unique<desktop::Screen>(id, m_services, *this, startup::screenParts());
         return *s;
     }
 

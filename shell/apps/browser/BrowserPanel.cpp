@@ -2,11 +2,12 @@
 
 #include "shell/apps/DocumentFiles.h"
 #include "shell/desktop/Looks.h"
-#include "shell/documents/TextDocument.h"
-#include "shell/desktop/Screen.h"
 #include "shell/desktop/WindowPanel.h"
+#include "shell/documents/TextDocument.h"
+#include "shell/platform/Services.h"
 #include "shell/platform/WebAddress.h"
 #include "ui/ControlTable.h"
+#include "ui/Form.h"
 
 namespace apps {
 
@@ -58,7 +59,7 @@ std::string withAddressExtension(const std::string& path)
 
 } // namespace
 
-BrowserPanel::BrowserPanel(desktop::Screen& screen)
+BrowserPanel::BrowserPanel(desktop::PanelHost& screen)
     : m_screen(screen), m_view(screen, "WebBrowser1")
 {
     build();

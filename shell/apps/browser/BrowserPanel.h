@@ -9,6 +9,7 @@
 #pragma once
 
 #include "shell/apps/PanelWebView.h"
+#include "shell/desktop/PanelHost.h"
 #include "shell/platform/Dialogs.h"
 #include "ui/Events.h"
 
@@ -19,15 +20,11 @@ namespace ui {
 class Control;
 }
 
-namespace desktop {
-class Screen;
-}
-
 namespace apps {
 
-class BrowserPanel {
+class BrowserPanel : public desktop::HostedPart {
 public:
-    explicit BrowserPanel(desktop::Screen& screen);
+    explicit BrowserPanel(desktop::PanelHost& screen);
     ~BrowserPanel();
     BrowserPanel(const BrowserPanel&) = delete;
     BrowserPanel& operator=(const BrowserPanel&) = delete;
@@ -57,7 +54,7 @@ private:
     void showLocation();
     ui::Control& control(const char* name) const;
 
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
     PanelWebView m_view;
 };
 

@@ -2,11 +2,12 @@
 
 #include "shell/apps/DocumentFiles.h"
 #include "shell/desktop/Looks.h"
-#include "shell/documents/TextDocument.h"
-#include "shell/desktop/Screen.h"
 #include "shell/desktop/WindowPanel.h"
+#include "shell/documents/TextDocument.h"
+#include "shell/platform/Services.h"
 #include "shell/platform/WebAddress.h"
 #include "ui/ControlTable.h"
+#include "ui/Form.h"
 
 namespace apps {
 
@@ -30,7 +31,7 @@ const std::vector<ui::ControlSpec> kControls = {
 
 } // namespace
 
-HtmlEditorPanel::HtmlEditorPanel(desktop::Screen& screen)
+HtmlEditorPanel::HtmlEditorPanel(desktop::PanelHost& screen)
     : m_screen(screen), m_view(screen, "WebBrowser2")
 {
     build();

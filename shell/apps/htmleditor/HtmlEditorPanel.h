@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/apps/PanelWebView.h"
+#include "shell/desktop/PanelHost.h"
 #include "shell/documents/TextDocument.h"
 
 #include <string>
@@ -13,15 +14,11 @@ namespace ui {
 class Control;
 }
 
-namespace desktop {
-class Screen;
-}
-
 namespace apps {
 
-class HtmlEditorPanel {
+class HtmlEditorPanel : public desktop::HostedPart {
 public:
-    explicit HtmlEditorPanel(desktop::Screen& screen);
+    explicit HtmlEditorPanel(desktop::PanelHost& screen);
     HtmlEditorPanel(const HtmlEditorPanel&) = delete;
     HtmlEditorPanel& operator=(const HtmlEditorPanel&) = delete;
 
@@ -38,7 +35,7 @@ private:
     void preview();
     ui::Control& control(const char* name) const;
 
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
     PanelWebView m_view;
     // How the file last opened came in (encoding, line ends), which a save keeps.
     documents::Format m_format;

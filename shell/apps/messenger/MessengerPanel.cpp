@@ -1,8 +1,9 @@
 #include "shell/apps/messenger/MessengerPanel.h"
 
 #include "settings/Settings.h"
-#include "shell/desktop/Screen.h"
+#include "shell/platform/Services.h"
 #include "ui/ControlTable.h"
+#include "ui/Form.h"
 
 namespace apps {
 
@@ -24,7 +25,7 @@ std::vector<ui::ControlSpec> messengerControls()
 
 } // namespace
 
-MessengerPanel::MessengerPanel(desktop::Screen& screen) : m_screen(screen)
+MessengerPanel::MessengerPanel(desktop::PanelHost& screen) : m_screen(screen)
 {
     ui::buildControls(screen.form(), screen.control("Picture11"), messengerControls());
     screen.control("mesw").onClick = [this] { leaveMessage(); };

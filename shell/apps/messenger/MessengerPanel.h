@@ -4,15 +4,13 @@
 // `mscls` (which hides the panel for the rest of the run) belong to the screen.
 #pragma once
 
-namespace desktop {
-class Screen;
-}
+#include "shell/desktop/PanelHost.h"
 
 namespace apps {
 
-class MessengerPanel {
+class MessengerPanel : public desktop::HostedPart {
 public:
-    explicit MessengerPanel(desktop::Screen& screen);
+    explicit MessengerPanel(desktop::PanelHost& screen);
     MessengerPanel(const MessengerPanel&) = delete;
     MessengerPanel& operator=(const MessengerPanel&) = delete;
 
@@ -24,7 +22,7 @@ public:
     void clearBox();
 
 private:
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
 };
 
 } // namespace apps

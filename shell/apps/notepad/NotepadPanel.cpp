@@ -1,8 +1,8 @@
 #include "shell/apps/notepad/NotepadPanel.h"
 
 #include "shell/apps/DocumentFiles.h"
-#include "shell/desktop/Screen.h"
 #include "shell/desktop/SettingsLooks.h"
+#include "shell/platform/Services.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
@@ -45,7 +45,7 @@ ui::Font withEffectsOf(const ui::Font& face, const ui::Font& effects)
 
 } // namespace
 
-NotepadPanel::NotepadPanel(desktop::Screen& screen) : m_screen(screen)
+NotepadPanel::NotepadPanel(desktop::PanelHost& screen) : m_screen(screen)
 {
     build();
     bindHandlers();
@@ -105,7 +105,6 @@ void NotepadPanel::saveFile()
 void NotepadPanel::print()
 {
     platform::CommonDialog& dialog = m_screen.commonDialog();
-    dialog.settings().cancelError = true;
     dialog.settings().flags = 0;
     if (!dialog.showPrinter())
         return;
@@ -123,7 +122,6 @@ void NotepadPanel::chooseFont()
     ui::Control& text = m_screen.control("Text1");
     platform::CommonDialog& dialog = m_screen.commonDialog();
     platform::DialogSettings& settings = dialog.settings();
-    settings.cancelError = true;
     settings.font = withEffectsOf(text.font(), settings.font);
     // Black whatever the text's colour is, as the dialog has always opened.
     settings.color = 0;

@@ -10,21 +10,18 @@
 // the screen, and what the notepad shows stays as it was.
 #pragma once
 
+#include "shell/desktop/PanelHost.h"
 #include "shell/documents/TextDocument.h"
 #include "shell/platform/Dialogs.h"
 
 #include <optional>
 #include <string>
 
-namespace desktop {
-class Screen;
-}
-
 namespace apps {
 
-class NotepadPanel {
+class NotepadPanel : public desktop::HostedPart {
 public:
-    explicit NotepadPanel(desktop::Screen& screen);
+    explicit NotepadPanel(desktop::PanelHost& screen);
     NotepadPanel(const NotepadPanel&) = delete;
     NotepadPanel& operator=(const NotepadPanel&) = delete;
 
@@ -53,7 +50,7 @@ private:
     // a cancel.
     std::optional<std::string> askForFile(platform::DialogKind kind);
 
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
     documents::Format m_format;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/apps/picviewer/PictureViewer.h"
 
 #include "shell/desktop/Looks.h"
+#include "shell/platform/Services.h"
 #include "ui/ControlTable.h"
 #include "ui/Form.h"
 
@@ -58,7 +59,7 @@ std::vector<ui::ControlSpec> controlTable(const ViewerLayout& l)
 constexpr int kSmallStep = 30;
 constexpr int kLargeStep = 50;
 
-ui::Control& buildViewer(desktop::Screen& screen)
+ui::Control& buildViewer(desktop::PanelHost& screen)
 {
     const ViewerLayout& layout = screen.id() == ScreenId::One ? kScreenOne : kScreenTwo;
     ui::buildControls(screen.form(), screen.control("Picture12"), controlTable(layout));
@@ -86,7 +87,7 @@ std::string reasonOf(const std::string& message, const std::string& path)
 
 } // namespace
 
-PictureViewer::PictureViewer(desktop::Screen& screen)
+PictureViewer::PictureViewer(desktop::PanelHost& screen)
     : m_screen(screen), m_view(buildViewer(screen)), m_image(screen.control("picimg")),
       m_message(screen.control("picmsg")), m_hbar(screen.control("HScroll1")),
       m_vbar(screen.control("VScroll1")),

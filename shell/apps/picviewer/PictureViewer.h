@@ -9,16 +9,16 @@
 // pixels, so a zoomed picture costs no memory and saves at its natural size.
 #pragma once
 
-#include "shell/desktop/Screen.h"
+#include "shell/desktop/PanelHost.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 
 namespace apps {
 
-class PictureViewer {
+class PictureViewer : public desktop::HostedPart {
 public:
-    explicit PictureViewer(desktop::Screen& screen);
+    explicit PictureViewer(desktop::PanelHost& screen);
 
     // The file list's choice: loads the file and shows it at its natural size from its top-left
     // corner (an icon file's largest image that fits the view); the scroll bars keep their
@@ -41,7 +41,7 @@ private:
     void driveChanged();
     void showFailure(const std::string& name, const std::string& reason);
 
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
     ui::Control& m_view;
     ui::Control& m_image;
     ui::Control& m_message;

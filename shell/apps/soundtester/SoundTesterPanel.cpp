@@ -1,8 +1,9 @@
 #include "shell/apps/soundtester/SoundTesterPanel.h"
 
-#include "shell/desktop/Screen.h"
 #include "shell/desktop/SettingsLooks.h"
+#include "shell/platform/Services.h"
 #include "ui/ControlTable.h"
+#include "ui/Form.h"
 
 namespace apps {
 
@@ -26,7 +27,7 @@ std::vector<ui::ControlSpec> soundTesterControls()
 
 } // namespace
 
-SoundTesterPanel::SoundTesterPanel(desktop::Screen& screen) : m_screen(screen)
+SoundTesterPanel::SoundTesterPanel(desktop::PanelHost& screen) : m_screen(screen)
 {
     ui::buildControls(screen.form(), screen.control("Picture13"), soundTesterControls());
     ui::labelBoxes(screen.form(), {{"sndpt", "mlabel12"}});

@@ -6,15 +6,13 @@
 // close box belong to the screen.
 #pragma once
 
-namespace desktop {
-class Screen;
-}
+#include "shell/desktop/PanelHost.h"
 
 namespace apps {
 
-class SoundTesterPanel {
+class SoundTesterPanel : public desktop::HostedPart {
 public:
-    explicit SoundTesterPanel(desktop::Screen& screen);
+    explicit SoundTesterPanel(desktop::PanelHost& screen);
     SoundTesterPanel(const SoundTesterPanel&) = delete;
     SoundTesterPanel& operator=(const SoundTesterPanel&) = delete;
 
@@ -26,7 +24,7 @@ public:
     void play();
 
 private:
-    desktop::Screen& m_screen;
+    desktop::PanelHost& m_screen;
 };
 
 } // namespace apps

@@ -13,6 +13,7 @@
 #include "shell/platform/real/QtPictureService.h"
 #include "shell/platform/real/QtScreenServices.h"
 #include "shell/platform/Services.h"
+#include "shell/platform/real/StandardErrorSink.h"
 #include "ui/HostFileSystem.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ private:
     ImmediateProgramEnd m_end;
     ui::HostFileSystem m_files;
     EngineWebViews m_webViews;
+    StandardErrorSink m_failures;
     Services m_services;
 };
 
