@@ -19,7 +19,7 @@ Renderer::Renderer(ui::Application& app) : m_app(app), m_moveLoop(std::make_uniq
     installAccessibility();
     m_formKeys = std::make_unique<FormKeys>([this](const QWidget* window) -> ui::Form* {
         for (const auto& view : m_forms)
-            if (view->window() == window)
+            if (view->topLevel() == window)
                 return view->form();
         return nullptr;
     });

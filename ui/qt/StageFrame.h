@@ -1,0 +1,27 @@
+// The window of a full-screen or desktop form on a display larger than the stage: it covers the
+// whole display in the colour of the form's surface, which sits in its middle at the stage's
+// size, so the margins look like part of the screen.
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+class Control;
+}
+
+namespace ui::qt {
+
+class StageFrame final : public QWidget {
+public:
+    explicit StageFrame(const ui::Control& surface);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Closing the window is closing the form: the surface decides.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const ui::Control* m_surface;
+};
+
+} // namespace ui::qt
