@@ -86,9 +86,10 @@ bool StartupSequence::checkDisplay()
     if (found == kRequiredDisplay)
         return true;
     // The screen shows nothing, but a person who started the shell from a terminal learns why
-    // and how to get a display it runs on.
+    // and how to get a display it runs on. (A larger display passes: the renderer shows the
+    // desktop scaled up on it, and the display service reports the 1024 × 768 it shows.)
     std::fprintf(stderr,
-                 "mirel: this display is %s pixels and Mirel runs only at %s; to run it in a "
+                 "mirel: this display is %s pixels and Mirel needs at least %s; to run it in a "
                  "nested %s X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
                  "1024x768x16 & DISPLAY=:1 '%s/mirel'\n",
                  found.c_str(), kRequiredDisplay, kRequiredDisplay,
