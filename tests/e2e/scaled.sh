@@ -4,7 +4,9 @@
 # that fits, centred, the margins in its colour, the same picture as at 1024 × 768 scaled up (the
 # taskbar's clock left out); its strut reserves the scaled taskbar; a title drag moves the
 # launcher the scaled distance, and a click on the scaled `laun3` starts its program, a clock,
-# which shows above Mirel at its own size in the display's own pixels.
+# which shows above Mirel at its own size in the display's own pixels. Before the session, the
+# race's window follows a drag of its bar the scaled distance, and the screen saver covers the
+# display, its counter band scaled in its middle.
 #   scaled.sh BUILD_DIR WIDTHxHEIGHT...
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -93,6 +95,44 @@ e2e_cleanup
 for size in "$@"; do
   set_display ${size/x/ }
   e2e_start_xvfb "${size}x24"
+
+  # The race, centred: a drag of its bar (at 412, 150 in the window) by (-200, +100) stage
+  # pixels moves the window that far on the stage.
+  "$folder/race" &
+  race=$!
+  e2e_track $race
+  window=$(e2e_wait_window Form1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r expect_x expect_y <<<"$(awk -v s="$scale" -v x="$X" -v y="$Y" 'BEGIN { printf "%d %d\n", x - 200 * s + 0.5, y + 100 * s + 0.5 }')"
+  read -r bx by <<<"$(awk -v s="$scale" -v x="$X" -v y="$Y" 'BEGIN { printf "%d %d\n", x + 412 * s, y + 150 * s }')"
+  e2e_drag "$bx" "$by" $((bx + expect_x - X)) $((by + expect_y - Y))
+  for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((X >= expect_x - 2 && X <= expect_x + 2 && Y >= expect_y - 2 && Y <= expect_y + 2)) && break
+    sleep 0.1
+  done
+  ((X >= expect_x - 2 && X <= expect_x + 2 && Y >= expect_y - 2 && Y <= expect_y + 2)) ||
+    e2e_fail "$size: the race window is at $X,$Y after a drag of its bar, not at $expect_x,$expect_y"
+  kill $race
+  echo "scaled: $size: the race window followed its bar"
+
+  # The screen saver covers the display; its counter band (at 5280 twips, 1455 high) lies in
+  # the stage's middle, scaled, and a click on the band leaves it up.
+  "$folder/usr/saver.exe" &
+  saver=$!
+  e2e_track $saver
+  saver_window=$(e2e_wait_window main)
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$saver_window")"
+  [[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,$width,$height" ]] || e2e_fail "$size: the saver does not cover the display: $X,$Y ${WIDTH}x$HEIGHT"
+  e2e_screenshot "scaled-$size-saver"
+  e2e_click $(on_display 512 $(((5280 + 1455 / 2) / 15)))
+  sleep 0.5
+  kill -0 $saver 2>/dev/null || e2e_fail "$size: a click on the saver's scaled counter band ended it"
+  e2e_click 3 3
+  e2e_wait_exit $saver 5 || e2e_fail "$size: the saver did not end on a click on its margin"
+  echo "scaled: $size: the saver covers the display"
+
   start_session
   [[ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" == "$size" ]] || e2e_fail "the session switched the display's mode"
   eval "$(xdotool getwindowgeometry --shell "$screen")"

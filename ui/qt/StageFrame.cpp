@@ -3,8 +3,11 @@
 #include "ui/Control.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QPainter>
+
+#include <algorithm>
 #include <QPaintEvent>
 
 namespace ui::qt {
@@ -21,14 +24,33 @@ void StageFrame::paintEvent(QPaintEvent* event)
     QPainter(this).fillRect(event->rect(), QColor(c.r, c.g, c.b));
 }
 
+QWidget* StageFrame::surfaceWidget() const
+{
+    return findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void StageFrame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    for (QWidget* surface : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QWidget* surface = surfaceWidget()) {
         QCloseEvent asked;
         QCoreApplication::sendEvent(surface, &asked);
         event->setAccepted(asked.isAccepted());
     }
+}
+
+void StageFrame::toSurface(QMouseEvent* event)
+{
+    QWidget* surface = surfaceWidget();
+    if (!surface)
+        return;
+    const QPointF inside = surface->mapFrom(this, event->position());
+    const QPointF nearest(std::clamp(inside.x(), 0.0, qreal(surface->width() - 1)),
+                          std::clamp(inside.y(), 0.0, qreal(surface->height() - 1)));
+    QMouseEvent moved(event->type(), nearest, nearest, event->globalPosition(), event->button(),
+                      event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(surface, &moved);
+    event->setAccepted(moved.isAccepted());
 }
 
 } // namespace ui::qt
