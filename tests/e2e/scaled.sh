@@ -19,7 +19,7 @@ folder=$(e2e_install "$build")
 printf '"",0\r\n' >"$folder/sys/mes.misys"   # no messenger over the panels
 programs="$E2E_WORK/programs"
 mkdir -p "$programs"
-printf '#!/bin/sh\nexec xclock -title started -bg "#ff0000" -geometry 200x150+400+300\n' >"$programs/clock"
+printf '#!/bin/sh\nenv >"%s/clock.env"\nexec xclock -title started -bg "#ff0000" -geometry 200x150+400+300\n' "$E2E_WORK" >"$programs/clock"
 chmod 755 "$programs/clock"
 printf '"clock","%s"\r\n' "$programs/clock" >"$folder/sys/sys3.misys"
 # A wallpaper, drawn at its own size from the top-left corner of Screen 1: scaled with it.
@@ -184,6 +184,9 @@ for size in "$@"; do
     e2e_fail "$size: the clock is not above Mirel (stacking: $order)"
   read -r cx cy < <(xwininfo -id "$clock" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x + 5, y + 5}')
   expect_rgb "scaled-$size-clock" "$cx" "$cy" 255,0,0 "$size: the clock does not show above Mirel"
+  # The program got the environment without Mirel's scale: a Qt program draws at its own size.
+  ! grep -E '^QT_(SCALE_FACTOR|ENABLE_HIGHDPI_SCALING)=' "$E2E_WORK/clock.env" ||
+    e2e_fail "$size: the program started from Mirel inherited its scale"
   echo "scaled: $size: laun3 and the title drag reached, the clock shows above Mirel at 200x150"
   e2e_cleanup
 done
