@@ -205,6 +205,8 @@ void FormView::controlChanged(ui::Control& control, ui::Property property)
     if (&control == m_form->reservedEdge() && (property == ui::Property::Geometry || property == ui::Property::Visible))
         applyReservedEdge();
     if (&control == &m_form->surface()) {
+        if (m_frame && property == ui::Property::Colors)
+            m_frame->update();  // the margins are in the surface's colour
         if (property == ui::Property::Visible)
             applyVisibility();
         else if (property == ui::Property::Geometry)
