@@ -4,7 +4,8 @@
 # that fits, centred, the margins in its colour, the same picture as at 1024 × 768 scaled up (the
 # taskbar's clock left out); its strut reserves the scaled taskbar; a title drag moves the
 # launcher the scaled distance, and a click on the scaled `laun3` starts its program, a clock,
-# which shows above Mirel at its own size in the display's own pixels. Before the session, the
+# which shows above Mirel at its own size in the display's own pixels; the picture viewer's
+# scroll bar, dragged to its end, moves the picture the scaled distance. Before the session, the
 # race's window follows a drag of its bar the scaled distance, and the screen saver covers the
 # display, its counter band scaled in its middle.
 #   scaled.sh BUILD_DIR WIDTHxHEIGHT...
@@ -25,6 +26,10 @@ printf '"clock","%s"\r\n' "$programs/clock" >"$folder/sys/sys3.misys"
 # A wallpaper, drawn at its own size from the top-left corner of Screen 1: scaled with it.
 convert -size 320x200 gradient:'#1060C0-#F0C020' "BMP3:$folder/wall.bmp"
 printf '"1","%s"\r\n' "$folder/wall.bmp" >"$folder/sys/sysbgf1.misys"
+# The shell's folder lists start where it starts: a picture, red on the left, green on the right.
+pictures="$E2E_WORK/pictures"
+mkdir -p "$pictures"
+convert -size 320x480 xc:'#DC1E1E' -size 320x480 xc:'#1EA028' +append "BMP3:$pictures/halves.bmp"
 start=$E2E_ROOT/tools/mirel
 log=$E2E_WORK/session.log
 
@@ -64,8 +69,8 @@ strut() { xprop -id "$1" _NET_WM_STRUT_PARTIAL | sed 's/.*= //; s/,//g'; }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
 
 start_session() {
-  env -u DBUS_SESSION_BUS_ADDRESS MIREL_WINDOW_MANAGER=openbox \
-    "$start" --session --folder "$folder" >"$log" 2>&1 &
+  (cd "$pictures" && exec env -u DBUS_SESSION_BUS_ADDRESS MIREL_WINDOW_MANAGER=openbox \
+    "$start" --session --folder "$folder" >"$log" 2>&1) &
   e2e_track $!
   screen=$(e2e_wait_window main 60)
   for _ in $(seq 100); do
@@ -188,5 +193,23 @@ for size in "$@"; do
   ! grep -E '^QT_(SCALE_FACTOR|ENABLE_HIGHDPI_SCALING)=' "$E2E_WORK/clock.env" ||
     e2e_fail "$size: the program started from Mirel inherited its scale"
   echo "scaled: $size: laun3 and the title drag reached, the clock shows above Mirel at 200x150"
+
+  # The picture viewer (Picture12 at 3720, 2040) from the taskbar's "pic viewer": a click on the
+  # file list's first row shows the picture in the view (at 2280, 480 in the panel, 425 pixels
+  # wide); its horizontal bar's thumb dragged to the end moves it left by 640 - 425 pixels.
+  e2e_click $(centre 4920 11040 1935 375)
+  read -r fx fy <<<"$(on_display $(((3720 + 120 + 1000) / 15)) $(((2040 + 2520) / 15 + 9)))"
+  sleep 0.5
+  e2e_click "$fx" "$fy"
+  view_x=$(((3720 + 2280) / 15)) view_y=$(((2040 + 480) / 15))
+  expect_rgb "scaled-$size-viewer" $(on_display $((view_x + 300)) $((view_y + 120))) 220,30,30 "$size: the viewer does not show the picture"
+  bar_y=$(((2040 + 480 + 5640 + 127) / 15))
+  read -r sx sy <<<"$(on_display $((view_x + 24)) "$bar_y")"
+  read -r ex _ <<<"$(on_display $((view_x + 430)) "$bar_y")"
+  e2e_drag "$sx" "$sy" "$ex" "$sy"
+  expect_rgb "scaled-$size-scrolled" $(on_display $((view_x + 300)) $((view_y + 120))) 30,160,40 "$size: the scroll bar did not move the picture"
+  near "$(rgb "scaled-$size-scrolled" $(on_display $((view_x + 100)) $((view_y + 120))))" 220,30,30 ||
+    e2e_fail "$size: the picture moved more than its excess over the view"
+  echo "scaled: $size: the picture viewer's scroll bar moved the picture"
   e2e_cleanup
 done
