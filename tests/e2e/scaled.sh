@@ -39,8 +39,8 @@ width=1024 height=768 scale=1 left=0 top=0
 set_display() {
   width=$1 height=$2
   read -r scale left top < <(awk -v w="$width" -v h="$height" 'BEGIN {
-    s = w / 1024 < h / 768 ? w / 1024 : h / 768; if (w <= 1024 || h <= 768) s = 1
-    printf "%.10g %.10g %.10g\n", s, int((int(w / s) - 1024) / 2) * s, int((int(h / s) - 768) / 2) * s }')
+    s = w / 1024 < h / 768 ? w / 1024 : h / 768; s = int(s * 1024) / 1024; if (w <= 1024 || h <= 768) s = 1
+    printf "%.17g %.17g %.17g\n", s, int((int(w / s) - 1024) / 2) * s, int((int(h / s) - 768) / 2) * s }')
 }
 # A place on the stage (in twips, or in stage pixels with `px`) as a place on the display.
 on_display() { awk -v s="$scale" -v l="$left" -v t="$top" -v x="$1" -v y="$2" \

@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui::qt {
 
@@ -14,7 +15,11 @@ double stageScale(int width, int height)
 {
     if (width <= kStageWidth || height <= kStageHeight)
         return 1.0;
-    return std::min(static_cast<double>(width) / kStageWidth, static_cast<double>(height) / kStageHeight);
+    // In whole 1024ths, rounded down: such a factor is exact in binary and in decimal, so the
+    // stage scaled by it never comes out a pixel larger than the display, nor Qt's idea of the
+    // display a pixel smaller than the stage.
+    const double fits = std::min(static_cast<double>(width) / kStageWidth, static_cast<double>(height) / kStageHeight);
+    return std::floor(fits * 1024) / 1024;
 }
 
 std::optional<DisplaySize> xDisplaySize()

@@ -16,7 +16,8 @@ namespace ui::qt {
 inline constexpr int kStageWidth = 1024;
 inline constexpr int kStageHeight = 768;
 
-// The largest factor by which the stage fits on a display of `width` × `height` pixels; 1 on
+// The largest factor by which the stage fits on a display of `width` × `height` pixels, in
+// whole 1024ths; 1 on
 // a display no larger than the stage in either direction (too small, it stays unscaled and the
 // program's own check says so).
 double stageScale(int width, int height);

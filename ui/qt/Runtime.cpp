@@ -57,7 +57,7 @@ void scaleToDisplay()
     if (factor == 1.0 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         return;
     setAlways("QT_ENABLE_HIGHDPI_SCALING", "0");
-    setAlways("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 10));
+    setAlways("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
 }
 
 } // namespace
