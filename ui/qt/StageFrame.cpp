@@ -18,6 +18,18 @@ StageFrame::StageFrame(const ui::Control& surface) : m_surface(&surface)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool StageFrame::event(QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    QWidget* surface = key && !m_forwardingKey ? surfaceWidget() : nullptr;
+    if (!surface)
+        return QWidget::event(event);
+    m_forwardingKey = true;
+    QCoreApplication::sendEvent(surface, event);
+    m_forwardingKey = false;
+    return true;
+}
+
 void StageFrame::paintEvent(QPaintEvent* event)
 {
     const ui::Color c = m_surface->backColor();
