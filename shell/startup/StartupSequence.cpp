@@ -76,8 +76,9 @@ bool StartupSequence::checkDisplay()
     if (found == kRequiredDisplay)
         return true;
     // The screen shows nothing, but a person who started the shell from a terminal learns why
-    // and how to get a display it runs on.
-    m_services.failures.report("this display is " + found + " pixels and Mirel runs only at "
+    // and how to get a display it runs on. (A larger display passes: the renderer shows the
+    // desktop scaled up on it, and the display service reports the 1024 × 768 it shows.)
+    m_services.failures.report("this display is " + found + " pixels and Mirel needs at least "
                                + kRequiredDisplay + "; to run it in a nested " + kRequiredDisplay
                                + " X server, use ./run in Mirel's source folder, or: Xephyr :1 -screen "
                                  "1024x768x16 & DISPLAY=:1 '"

@@ -10,9 +10,9 @@
 # idle; "shutdown Mirel" closes the programs still open and ends every process of the session.
 # A lock request starts the person's screen locker. A shell that crashes three times within a
 # minute ends the session with a message. On a
-# display without a 1024 × 768 mode Mirel runs in a nested 1024 × 768 server in the middle of
-# it, and `mirel` typed there starts it in a 1024 × 768 window; on a display of exactly that size
-# the menu entry's command fills the display itself.
+# larger display `--nested` runs Mirel in a nested 1024 × 768 server in the middle of it, and
+# `mirel` typed there runs it on the display itself, scaled (tests/e2e/scaled.sh looks at that);
+# on a display of exactly that size the menu entry's command fills the display itself.
 #   session.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -377,9 +377,9 @@ e2e_wait_exit $session 10 || e2e_fail "the session still runs after its message"
 echo "session: three crashes within a minute ended the session with a message"
 e2e_cleanup
 
-# --- a display without a 1024 × 768 mode --------------------------------------------------
+# --- a larger display, nested on request ---------------------------------------------------
 e2e_start_xvfb 1280x1024x24
-MIREL_WINDOW_MANAGER= "$start" --session --folder "$folder" >"$log" 2>&1 &
+MIREL_WINDOW_MANAGER= "$start" --session --nested --folder "$folder" >"$log" 2>&1 &
 session=$!
 e2e_track $session
 window=$(e2e_wait_window Mirel 30)
@@ -405,16 +405,27 @@ DISPLAY=$outer
 ! xdotool search --name '^Mirel$' >/dev/null 2>&1 || e2e_fail "the nested server outlived the session"
 echo "session: on a display without the mode Mirel ran in a nested server in its middle"
 
-# `mirel` typed on a display of another size says why and offers the window; with no one to
-# answer (no terminal), it starts there.
+# `mirel` typed on a larger display runs the shell there, scaled to fill it, in no window.
+"$start" --folder "$folder" </dev/null >"$log" 2>&1 &
+e2e_track $!
+window=$(e2e_wait_window main 30)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "0,0,1280,1024" ]] || e2e_fail "Screen 1 is ${WIDTH}x$HEIGHT at $X,$Y, not the whole display"
+! xdotool search --onlyvisible --name '^Mirel$' >/dev/null 2>&1 || e2e_fail "mirel started a nested server on a larger display"
+echo "session: mirel on a larger display runs on it, scaled"
+e2e_cleanup
+
+# On a smaller display `mirel` says why and offers the window; with no one to answer (no
+# terminal), it starts there.
+e2e_start_xvfb 1280x720x24
 "$start" --folder "$folder" </dev/null >"$log" 2>&1 &
 e2e_track $!
 window=$(e2e_wait_window Mirel 30)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$WIDTH,$HEIGHT" == "1024,768" ]] || e2e_fail "the window is ${WIDTH}x$HEIGHT, not 1024x768"
-grep -q "this display is 1280x1024; Mirel runs only at 1024x768" "$log" ||
+grep -q "this display is 1280x720; Mirel needs at least 1024x768" "$log" ||
   e2e_fail "mirel did not say why it starts in a window: $(cat "$log")"
-echo "session: mirel on a display of another size starts in a 1024 x 768 window"
+echo "session: mirel on a smaller display starts in a 1024 x 768 window"
 e2e_cleanup
 
 # The menu entry's command on a display of exactly 1024 × 768 (a window manager's title bar

@@ -3,7 +3,8 @@
 # about two seconds later with the registered wallpaper at its top-left, and stays, although a
 # settings file and a wallpaper are named pipes; "Reboot
 # Mirel" brings a new shell, "shutdown Mirel" ends it; at
-# 1280x1024 the program ends by itself with no screen shown, saying why on standard error.
+# 1280x720 (wider, but not as high) the program ends by itself with no screen shown, saying why
+# on standard error.
 #   shell.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -77,18 +78,18 @@ echo "shell: shutdown Mirel ended the shell"
 e2e_cleanup
 
 # --- a display of another size ------------------------------------------------------------
-e2e_start_xvfb 1280x1024x16
+e2e_start_xvfb 1280x720x16
 "$folder/mirel" 2>"$folder/stderr-other-size.log" &
 shell=$!
 e2e_track $shell
 for _ in $(seq 40); do
   kill -0 $shell 2>/dev/null || break
-  xdotool search --onlyvisible --name '^main$' >/dev/null 2>&1 && e2e_fail "a screen showed on 1280x1024"
+  xdotool search --onlyvisible --name '^main$' >/dev/null 2>&1 && e2e_fail "a screen showed on 1280x720"
   sleep 0.1
 done
-kill -0 $shell 2>/dev/null && e2e_fail "the shell still runs on 1280x1024 after 4 s"
+kill -0 $shell 2>/dev/null && e2e_fail "the shell still runs on 1280x720 after 4 s"
 # One line (Qt may add warnings of its own) names the size found and how to run Mirel nested.
 said=$(grep '^mirel: ' "$folder/stderr-other-size.log" || true)
-[[ $(grep -c '^mirel: ' <<<"$said") -eq 1 && "$said" == *"1280 × 1024"*"Xephyr :1 -screen 1024x768x16"* ]] ||
+[[ $(grep -c '^mirel: ' <<<"$said") -eq 1 && "$said" == *"1280 × 720"*"Xephyr :1 -screen 1024x768x16"* ]] ||
   e2e_fail "no one line on standard error naming the display and the way out: $(cat "$folder/stderr-other-size.log")"
-echo "shell: on 1280x1024 the program ended by itself"
+echo "shell: on 1280x720 the program ended by itself"

@@ -84,7 +84,7 @@ TEST(StartupSequence, AWrongDisplayEndsTheProgramWithNothingReadWrittenOrPlayed)
         const std::string size = std::to_string(width) + " × " + std::to_string(height);
         const std::vector<std::string> lines = displayLines(reported);
         ASSERT_EQ(lines.size(), 1u) << reported.size() << " reports";
-        for (const std::string& part : {"display is " + size + " pixels", std::string("runs only at 1024 × 768"),
+        for (const std::string& part : {"display is " + size + " pixels", std::string("needs at least 1024 × 768"),
                                         std::string("./run"), std::string("-screen 1024x768x16"),
                                         "DISPLAY=:1 '" + s.fake.programFolder() + "/mirel'"})
             EXPECT_NE(lines[0].find(part), std::string::npos) << part << " not in: " << lines[0];

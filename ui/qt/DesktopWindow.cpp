@@ -135,7 +135,7 @@ void markAsDesktop(QWidget& window)
     xcb_flush(connection);
 }
 
-void reserveEdge(QWidget& window, const QRect& bar)
+void reserveEdge(QWidget& window, const QRect& bar, const QRect& surface)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -146,8 +146,9 @@ void reserveEdge(QWidget& window, const QRect& bar)
     const x11::Freed<xcb_get_geometry_reply_t> root{
         x11::answer(xcb_get_geometry_reply, connection, xcb_get_geometry(connection, rootWindow))};
     const int displayHeight = root ? root->height : 0;
-    const QRect shown = bar.intersected(window.rect());
+    const QRect shown = bar.intersected(surface);
     const QRect placed = onDisplay(window, shown);
+    const QRect whole = onDisplay(window, window.rect());
     const int left = placed.left();
     const int right = placed.right();
     const int top = placed.top();
@@ -156,11 +157,11 @@ void reserveEdge(QWidget& window, const QRect& bar)
     // left, right, top, bottom; then each edge's start and end along it.
     std::vector<uint32_t> partial(12, 0);
     if (!shown.isEmpty() && displayHeight > 0) {
-        if (shown.top() == 0 && top <= 0) {
+        if (shown.top() == surface.top() && whole.top() <= 0) {
             partial[2] = static_cast<uint32_t>(bottom);
             partial[8] = static_cast<uint32_t>(std::max(left, 0));
             partial[9] = static_cast<uint32_t>(std::max(right, 0));
-        } else if (shown.bottom() == window.height() - 1 && bottom >= displayHeight) {
+        } else if (shown.bottom() == surface.bottom() && whole.bottom() + 1 >= displayHeight) {
             partial[3] = static_cast<uint32_t>(displayHeight - top);
             partial[10] = static_cast<uint32_t>(std::max(left, 0));
             partial[11] = static_cast<uint32_t>(std::max(right, 0));

@@ -13,10 +13,12 @@ namespace ui::qt {
 void markAsDesktop(QWidget& window);
 
 // Keeps other windows off the part of the display that `bar` (a rectangle of the shown window,
-// in its own coordinates) covers along the display's top or bottom edge: the window manager
-// then leaves that strip free, also for maximised windows. A bar that touches neither edge, or
-// an empty one, reserves nothing. Does nothing off X11.
-void reserveEdge(QWidget& window, const QRect& bar);
+// in its own coordinates) covers along the top or bottom edge of the window's `surface` (the
+// rectangle the form shows in, the whole window unless the display is larger than the stage):
+// the window manager then leaves the strip from the display's edge to the bar's far side free,
+// also for maximised windows. A bar that touches neither edge, or an empty one, reserves
+// nothing; nor does a window that does not reach that edge of the display. Does nothing off X11.
+void reserveEdge(QWidget& window, const QRect& bar, const QRect& surface);
 
 // Asks the window manager to show the desktop (as its own "show desktop" does) when a program's
 // window shows over `area`, a rectangle of the desktop window `window` in its own coordinates.

@@ -2,7 +2,9 @@
 
 #include "ui/qt/ControlView.h"
 #include "ui/qt/DesktopWindow.h"
+#include "ui/qt/DisplayScale.h"
 #include "ui/qt/PaintedWidget.h"
+#include "ui/qt/StageFrame.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,6 +25,17 @@ bool showsOnItsForm(const ui::Control& control)
     return true;
 }
 
+bool coversScreen(const ui::Form& form)
+{
+    return form.placement() == ui::WindowPlacement::FullScreen || form.placement() == ui::WindowPlacement::Desktop;
+}
+
+QRect screenOf(const QWidget* window)
+{
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, kStageWidth, kStageHeight);
+}
+
 } // namespace
 
 FormView::FormView(Renderer& renderer, ui::Form& form) : m_renderer(renderer), m_form(&form)
@@ -34,7 +47,10 @@ FormView::FormView(Renderer& renderer, ui::Form& form) : m_renderer(renderer), m
 void FormView::build()
 {
     ui::Form& form = *m_form;
-    m_window = new PaintedWidget(form.surface(), nullptr);
+    // A screen-covering form on a display larger than the stage sits in the middle of a frame.
+    if (coversScreen(form) && stageArea() != screenOf(nullptr))
+        m_frame = new StageFrame(form.surface());
+    m_window = new PaintedWidget(form.surface(), m_frame);
     m_window->setObjectName(QString::fromStdString(form.name()));
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_views[&form.surface()] = std::make_unique<ControlView>(m_renderer, form.surface(), m_window);
@@ -55,11 +71,18 @@ FormView::~FormView()
     // controls first (text typed into a widget and not read yet goes to its control).
     for (auto& [control, view] : m_views)
         view->detach();
-    delete m_window.data();
+    delete topLevel();
     m_views.clear();
 }
 
 QWidget* FormView::window() const { return m_window; }
+
+QWidget* FormView::topLevel() const
+{
+    if (m_frame)
+        return m_frame;
+    return m_window;
+}
 
 ControlView* FormView::viewOf(const ui::Control& control) const
 {
@@ -75,8 +98,8 @@ void FormView::detach()
     m_form = nullptr;
     for (auto& [control, view] : m_views)
         view->detach();
-    if (m_window)
-        m_window->hide();
+    if (QWidget* w = topLevel())
+        w->hide();
 }
 
 void FormView::addView(ui::Control& control)
@@ -182,6 +205,8 @@ void FormView::controlChanged(ui::Control& control, ui::Property property)
     if (&control == m_form->reservedEdge() && (property == ui::Property::Geometry || property == ui::Property::Visible))
         applyReservedEdge();
     if (&control == &m_form->surface()) {
+        if (m_frame && property == ui::Property::Colors)
+            m_frame->update();  // the margins are in the surface's colour
         if (property == ui::Property::Visible)
             applyVisibility();
         else if (property == ui::Property::Geometry)
@@ -211,7 +236,7 @@ void FormView::focusRequested(ui::Control& control)
 
 void FormView::applyWindow()
 {
-    QWidget* w = m_window;
+    QWidget* w = topLevel();
     const bool wasVisible = w->isVisible();
     const bool desktop = m_form->placement() == ui::WindowPlacement::Desktop;
     // A tool window would be one more window above the desktop; the desktop is a plain one.
@@ -233,8 +258,9 @@ void FormView::applyWindow()
     if ((w->windowModality() == Qt::ApplicationModal) != modal && !w->isVisible())
         w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
 
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    // Places count from the stage, which is the display itself unless the display is larger.
+    const QRect display = screenOf(w);
+    const QRect stage = stageArea(w->screen());
     const ui::Control& surface = m_form->surface();
     const QSize size(ui::twipsToPixels(surface.width()), ui::twipsToPixels(surface.height()));
     switch (m_form->placement()) {
@@ -242,15 +268,17 @@ void FormView::applyWindow()
     case ui::WindowPlacement::Desktop:
         w->setFixedSize(display.size());
         w->move(display.topLeft());
+        if (m_frame)
+            m_window->setGeometry(QRect(stage.topLeft() - display.topLeft(), stage.size()));
         break;
     case ui::WindowPlacement::CenterScreen:
         w->setFixedSize(size);
-        w->move(display.x() + (display.width() - size.width()) / 2,
-                display.y() + (display.height() - size.height()) / 2);
+        w->move(stage.x() + (stage.width() - size.width()) / 2,
+                stage.y() + (stage.height() - size.height()) / 2);
         break;
     case ui::WindowPlacement::Manual:
         w->setFixedSize(size);
-        w->move(ui::twipsToPixels(surface.left()), ui::twipsToPixels(surface.top()));
+        w->move(stage.x() + ui::twipsToPixels(surface.left()), stage.y() + ui::twipsToPixels(surface.top()));
         break;
     }
     if (wasVisible && !w->isVisible())
@@ -267,10 +295,11 @@ void FormView::releaseWidgets()
     }
     m_views.clear();
     m_pendingFocus = nullptr;
-    if (m_window) {
-        m_window->hide();
-        m_window->deleteLater();
+    if (QWidget* w = topLevel()) {
+        w->hide();
+        w->deleteLater();
         m_window = nullptr;
+        m_frame = nullptr;
     }
 }
 
@@ -287,7 +316,7 @@ void FormView::applyVisibility()
             return;
         build();
     }
-    QWidget* w = m_window;
+    QWidget* w = topLevel();
     if (show == w->isVisible())
         return;
     if (!show) {
@@ -320,16 +349,14 @@ void FormView::applyVisibility()
     w->activateWindow();
 }
 
-// Where a control's widget lies in the window; empty while it does not show.
+// Where a control's widget lies in the top-level window; empty while it does not show.
 QRect FormView::placeInWindow(const ui::Control& control) const
 {
-    if (&control == &m_form->surface())
-        return m_window->rect();
     const ControlView* v = viewOf(control);
-    QWidget* widget = v && v->isMade() ? v->widget() : nullptr;
+    QWidget* widget = &control == &m_form->surface() ? m_window.data() : v && v->isMade() ? v->widget() : nullptr;
     if (!widget || !showsOnItsForm(control))
         return {};
-    return QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(topLevel(), QPoint(0, 0)), widget->size());
 }
 
 // The reserved bar's widget as it is placed in the window; nothing while it is hidden.
@@ -338,20 +365,20 @@ void FormView::applyReservedEdge()
     const ui::Control* bar = m_form->reservedEdge();
     if (!bar || !isBuilt() || !m_window)
         return;
-    reserveEdge(*m_window, placeInWindow(*bar));
+    reserveEdge(*topLevel(), placeInWindow(*bar), placeInWindow(m_form->surface()));
 }
 
 void FormView::uncoverRequested(ui::Control& control)
 {
-    if (!isBuilt() || !m_window || !m_window->isVisible())
+    if (!isBuilt() || !m_window || !topLevel()->isVisible())
         return;
     if (const QRect area = placeInWindow(control); !area.isEmpty())
-        showDesktopIfCovered(*m_window, area);
+        showDesktopIfCovered(*topLevel(), area);
 }
 
 void FormView::programsRequested(ui::Form&)
 {
-    if (isBuilt() && m_window && m_window->isVisible())
+    if (isBuilt() && m_window && topLevel()->isVisible())
         stopShowingDesktop();
 }
 

@@ -21,6 +21,7 @@ namespace ui::qt {
 class ControlView;
 class PaintedWidget;
 class Renderer;
+class StageFrame;
 
 class FormView final : public QObject, public ui::FormObserver {
 public:
@@ -28,8 +29,11 @@ public:
     ~FormView() override;
 
     ui::Form* form() const { return m_form; }
-    // Null until the form is first shown.
+    // The form's surface: null until the form is first shown.
     QWidget* window() const;
+    // The top-level window the surface shows in: the surface itself, or the frame around it of
+    // a screen-covering form on a display larger than the stage (DisplayScale.h).
+    QWidget* topLevel() const;
     ControlView* viewOf(const ui::Control& control) const;
 
     // The form is going away (perhaps inside one of its own handlers): hide the window, stop
@@ -59,6 +63,7 @@ private:
 
     Renderer& m_renderer;
     ui::Form* m_form;
+    QPointer<StageFrame> m_frame;
     QPointer<PaintedWidget> m_window;
     std::unordered_map<const ui::Control*, std::unique_ptr<ControlView>> m_views;
     const ui::Control* m_pendingFocus = nullptr;  // asked for before its widget was made

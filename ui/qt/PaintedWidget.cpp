@@ -47,6 +47,9 @@ void PaintedWidget::paintEvent(QPaintEvent*)
     if (!m_control)
         return;
     QPainter p(this);
+    // On a scaled display every picture is drawn larger than its pixels: smoothly, not in blocks.
+    if (devicePixelRatioF() != 1.0)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     switch (m_control->kind()) {
     case ui::ControlKind::Label: paintLabel(p); break;
     case ui::ControlKind::Image: paintImage(p); break;

@@ -3,6 +3,7 @@
 #include "ui/Form.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/ControlView.h"
+#include "ui/qt/DisplayScale.h"
 #include "ui/qt/FormKeys.h"
 #include "ui/qt/FormView.h"
 #include "ui/qt/MoveLoop.h"
@@ -19,7 +20,7 @@ Renderer::Renderer(ui::Application& app) : m_app(app), m_moveLoop(std::make_uniq
     installAccessibility();
     m_formKeys = std::make_unique<FormKeys>([this](const QWidget* window) -> ui::Form* {
         for (const auto& view : m_forms)
-            if (view->window() == window)
+            if (view->topLevel() == window)
                 return view->form();
         return nullptr;
     });
@@ -127,9 +128,11 @@ void Renderer::beginMoveLoop(ui::Control& control)
     if (!widget)
         return;
     if (control.kind() == ui::ControlKind::Surface) {
-        // The whole window follows the mouse: from here on it stays where it is put.
+        // The whole window follows the mouse: from here on it stays where it is put, a place
+        // counted from the stage's corner as every manual place is.
         ui::Form& form = control.form();
-        control.move(ui::pixelsToTwips(widget->x()), ui::pixelsToTwips(widget->y()));
+        const QPoint place = widget->pos() - stageArea(widget->screen()).topLeft();
+        control.move(ui::pixelsToTwips(place.x()), ui::pixelsToTwips(place.y()));
         form.setPlacement(ui::WindowPlacement::Manual);
         m_moveLoop->start(control, nullptr, m_leftPressGlobal, m_mouseGlobal);
         return;

@@ -1,11 +1,13 @@
 #include "ui/qt/Runtime.h"
 
+#include "ui/qt/DisplayScale.h"
 #include "ui/qt/Fonts.h"
 
 #include <QStyleFactory>
 
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 namespace ui::qt {
@@ -14,7 +16,8 @@ namespace {
 
 struct SetVariable {
     QString name;
-    bool wasSet;  // by the person, to the empty text
+    bool wasSet;          // by the person
+    QByteArray previous;  // what the person had set it to
 };
 
 std::vector<SetVariable>& variablesSet()
@@ -27,8 +30,34 @@ void setDefault(const char* name, const char* value)
 {
     if (!qEnvironmentVariableIsEmpty(name))
         return;
-    variablesSet().push_back({QString::fromLatin1(name), qEnvironmentVariableIsSet(name)});
+    variablesSet().push_back({QString::fromLatin1(name), qEnvironmentVariableIsSet(name), {}});
     qputenv(name, value);
+}
+
+// For a value the program cannot do without, whatever the person had.
+void setAlways(const char* name, const QByteArray& value)
+{
+    if (qgetenv(name) == value)
+        return;
+    variablesSet().push_back({QString::fromLatin1(name), qEnvironmentVariableIsSet(name), qgetenv(name)});
+    qputenv(name, value);
+}
+
+// On a display larger than the stage, Qt draws everything by the factor that makes the stage
+// fill it; the person's own scaling would make it too large, so it is left out.
+void scaleToDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return;
+    const std::optional<DisplaySize> size = xDisplaySize();
+    if (!size)
+        return;
+    const double factor = stageScale(size->width, size->height);
+    if (factor == 1.0 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return;
+    setAlways("QT_ENABLE_HIGHDPI_SCALING", "0");
+    setAlways("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
 }
 
 } // namespace
@@ -36,6 +65,7 @@ void setDefault(const char* name, const char* value)
 Runtime::Environment::Environment()
 {
     setDefault("QT_QUICK_BACKEND", "software");
+    scaleToDisplay();
     setDefault("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (geteuid() == 0)
         setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -64,7 +94,7 @@ QProcessEnvironment Runtime::environmentForPrograms()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const SetVariable& variable : variablesSet()) {
         if (variable.wasSet)
-            environment.insert(variable.name, QString());
+            environment.insert(variable.name, QString::fromLocal8Bit(variable.previous));
         else
             environment.remove(variable.name);
     }

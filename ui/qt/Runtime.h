@@ -11,7 +11,8 @@
 // Forms must go before the runtime does (declare them after it). Before Qt starts, the
 // runtime prepares the environment: the software scene graph (the GPU path draws a web view
 // black at 16 bits per pixel), no web-engine sandbox when running as root (it refuses to
-// start otherwise), no high-DPI scaling (layouts are in pixels of a 1024 × 768 display), and
+// start otherwise), no high-DPI scaling from the screen's resolution (layouts are in pixels of
+// a 1024 × 768 display; a larger display is scaled by a factor of our own, DisplayScale.h), and
 // what loading the web engine later needs (docs/browser.md). Programs the shell starts should
 // not inherit these: environmentForPrograms() gives the environment as the person had it.
 #pragma once

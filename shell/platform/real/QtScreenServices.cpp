@@ -1,5 +1,7 @@
 #include "shell/platform/real/QtScreenServices.h"
 
+#include "ui/qt/DisplayScale.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,14 +18,15 @@ constexpr int twipsPerPixel = 15;
 
 PixelPoint QtCursorService::cursorPos()
 {
-    const QPoint p = QCursor::pos();
+    // Places count from the stage, the desktop's area in the middle of a larger display.
+    const QPoint p = QCursor::pos() - ui::qt::stageArea().topLeft();
     return {p.x(), p.y()};
 }
 
 DisplayMetrics QtDisplayService::metrics()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(0, 0);
+    // A display larger than the stage is the stage scaled up: the desktop sees the stage.
+    const QSize size = QGuiApplication::primaryScreen() ? ui::qt::stageArea().size() : QSize(0, 0);
     return {size.width() * twipsPerPixel, size.height() * twipsPerPixel, twipsPerPixel,
             twipsPerPixel};
 }

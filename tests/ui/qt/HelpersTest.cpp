@@ -1,6 +1,7 @@
 // The pieces of the renderer that are plain functions: input numbers, text line ends, fonts,
-// the built-in pictures and the real clock.
+// the built-in pictures, the real clock and the display's scale.
 #include "ui/qt/BuiltinPictures.h"
+#include "ui/qt/DisplayScale.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Input.h"
 #include "ui/qt/Pictures.h"
@@ -34,6 +35,22 @@ TEST(InputNumbers, ButtonsShiftAndKeysUseTheClassicValues)
     };
     for (auto [qt, vk] : keys)
         EXPECT_EQ(virtualKey(qt), vk) << "Qt key " << qt;
+}
+
+// The largest factor that fits both sides; a display too small in either direction, or exactly
+// the stage, is not scaled at all (scaling down would hide that the desktop does not fit).
+TEST(DisplayScale, TheStageFitsBothSidesOfTheDisplay)
+{
+    const struct {
+        int width, height;
+        double scale;
+    } cases[] = {
+        {1024, 768, 1.0},      {1920, 1080, 1.40625}, {2048, 1536, 2.0},  {2560, 1440, 1.875},
+        {1280, 1024, 1.25},    {3840, 2160, 2.8125},  {3840, 1080, 1.40625}, {1280, 720, 1.0},
+        {800, 600, 1.0},       {1024, 900, 1.0},      {1100, 769, 1025.0 / 1024}, {1366, 769, 1025.0 / 1024},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(stageScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }
 
 TEST(InputText, MultiLineBoxesKeepCrLfInTheModel)
