@@ -34,8 +34,9 @@ TEST_F(DesktopKeys, EveryControlThatAClickReachesHasANameToBeRead)
             // Every text box and list a person can meet (the hidden stores never show).
             const bool input = c->kind() == ui::ControlKind::TextBox || c->kind() == ui::ControlKind::FileList
                 || c->kind() == ui::ControlKind::FolderList || c->kind() == ui::ControlKind::DriveList;
-            if (input && c->isVisible())
+            if (input && c->isVisible()) {
                 EXPECT_FALSE(c->accessibleName().empty()) << c->name();
+            }
             if (!c->reactsToClick())
                 continue;
             ++clickable;

@@ -59,8 +59,9 @@ TEST_F(FailureNoteTest, TheNoteCoversNoControlOfThePanelsOnTheScreen)
         const ui::Rect note = at(ScreenId::One, "failnote").rect();
         EXPECT_TRUE(s.failureNote()->isShowing());
         EXPECT_LE(note.top + note.height, 10440) << "above the taskbar";
-        if (c.clearOf.empty())
+        if (c.clearOf.empty()) {
             EXPECT_EQ(note, (ui::Rect{4200, 4680, 6960, 2160}));
+        }
         for (const ui::Rect& control : c.clearOf.empty() ? std::vector<ui::Rect>{} : controlsOf(s, c.clearOf))
             EXPECT_FALSE(intersects(note, control)) << c.clearOf << " at " << control.left << ", " << control.top;
         s.failureNote()->hide();

@@ -127,12 +127,15 @@ TEST_F(ScreenLayout, EveryPanelFrameHasItsTitleAndCloseBoxAndStartsHiddenButTheM
         }
     }
     // Every panel the shell builds is in the table above.
-    for (ScreenId id : {ScreenId::One, ScreenId::Two})
-        for (const PanelSpec& spec : panelTable())
-            if (existsOn(spec.screens, id))
+    for (ScreenId id : {ScreenId::One, ScreenId::Two}) {
+        for (const PanelSpec& spec : panelTable()) {
+            if (existsOn(spec.screens, id)) {
                 EXPECT_TRUE(std::any_of(std::begin(kPanelRows), std::end(kPanelRows),
                                         [&](const PanelRow& row) { return spec.name == row.name; }))
                     << spec.name;
+            }
+        }
+    }
 }
 
 // A part whose row names a panel no screen has would silently never be made.

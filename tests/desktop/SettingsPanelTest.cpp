@@ -384,8 +384,9 @@ TEST_F(SettingsPanelTest, BoxesThatFeedSettingsFilesTakeOnlyWhatTheFileCanHoldAn
         ASSERT_TRUE(record.ok()) << record.error().message;
         const std::string& last = record.value().second.quoted ? record.value().second.text : record.value().first.text;
         EXPECT_EQ(last, at(c.screen, c.boxes.back()).text());
-        if (c.boxes.size() == 2)
+        if (c.boxes.size() == 2) {
             EXPECT_EQ(record.value().first.text, at(c.screen, c.boxes.front()).text());
+        }
     }
 }
 

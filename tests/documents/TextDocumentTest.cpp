@@ -30,6 +30,14 @@ std::string readBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A new text's format in another encoding.
+Format newTextIn(Encoding encoding)
+{
+    Format format;
+    format.encoding = encoding;
+    return format;
+}
+
 struct LineCase {
     const char* bytes;
     const char* shown;  // the text the applications show
@@ -257,7 +265,7 @@ TEST(DocumentSave, CharacterTheEncodingCannotHoldStopsTheSaveAndKeepsTheOldFile)
 
     for (const char* text : {"ソ😀", "¥100"}) {
         SCOPED_TRACE(text);
-        const base::Status saved = saveDocument(path, text, Format{Encoding::Cp932});
+        const base::Status saved = saveDocument(path, text, newTextIn(Encoding::Cp932));
         ASSERT_FALSE(saved.ok());
         const std::string& message = saved.error().message;
         EXPECT_NE(message.find(path), std::string::npos) << message;
@@ -267,7 +275,7 @@ TEST(DocumentSave, CharacterTheEncodingCannotHoldStopsTheSaveAndKeepsTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
     // The same text goes to a UTF-8 document whole.
-    ASSERT_TRUE(saveDocument(path, "ソ😀", Format{Encoding::Utf8}).ok());
+    ASSERT_TRUE(saveDocument(path, "ソ😀", newTextIn(Encoding::Utf8)).ok());
     EXPECT_EQ(readBytes(path), "ソ😀\r\n");
 }
 

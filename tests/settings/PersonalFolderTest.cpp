@@ -156,8 +156,9 @@ TEST(PersonalFolderPath, FollowsTheDataFolderRules)
     }
     // Without HOME the password database answers; it gives an absolute folder or an error.
     const base::Result<std::string> fallback = settings::personalFolderPath(nullptr, nullptr);
-    if (fallback.ok())
+    if (fallback.ok()) {
         EXPECT_EQ(fallback.value().front(), '/');
+    }
 }
 
 } // namespace

@@ -269,9 +269,9 @@ TEST_F(WriteTest, StaleTemporariesGoAtTheNextWriteAndAreNeverReadAsSettings)
 
     const std::string sys = folder.path() + "/sys/";
     const std::string record = "\"from a temporary\",\"/bin/tmp\"\r\n";
-    for (const std::string name : {".sys4.misys.tmp" + dead + "-0", ".sys4.misys.tmp" + dead + "-17",
-                                   ".sys4.misys.tmp" + alive + "-3", ".sys5.misys.tmp" + dead + "-0",
-                                   std::string(".sys4.misys.tmpx-0"), std::string("notes.txt")})
+    for (const std::string& name : {".sys4.misys.tmp" + dead + "-0", ".sys4.misys.tmp" + dead + "-17",
+                                    ".sys4.misys.tmp" + alive + "-3", ".sys5.misys.tmp" + dead + "-0",
+                                    std::string(".sys4.misys.tmpx-0"), std::string("notes.txt")})
         writeBytes(sys + name, record);
 
     // Beside a missing file the temporaries are not taken for it.
