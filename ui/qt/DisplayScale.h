@@ -3,12 +3,19 @@
 // (text at the larger size, pictures smoothly) and maps the mouse back, so the forms and their
 // twips never see the difference. The factor is chosen here once, before Qt starts, by every
 // program that runs forms (through Runtime); the renderer then places the desktop's area, the
-// stage, in the middle of the screen.
+// stage, in the middle of the screen it is shown on.
+//
+// On a display of several monitors the X screen spans them all, so the factor comes from the
+// monitor the desktop is shown on: the primary one, as the X server's monitor list marks it,
+// else the first listed. Qt makes its screens from the same list and takes the same one as its
+// primary screen, where the renderer centres the stage.
 #pragma once
 
-#include <optional>
+#include <QRect>
 
-class QRect;
+#include <optional>
+#include <vector>
+
 class QScreen;
 
 namespace ui::qt {
@@ -22,14 +29,28 @@ inline constexpr int kStageHeight = 768;
 // program's own check says so).
 double stageScale(int width, int height);
 
-struct DisplaySize {
-    int width;
-    int height;
+struct Monitor {
+    QRect area;  // in the X screen's pixels
+    bool primary = false;
 };
 
-// The size of the X display the program is about to open (DISPLAY), read on a connection of
-// its own before Qt starts; nothing when there is none.
-std::optional<DisplaySize> xDisplaySize();
+struct XDisplay {
+    QRect screen;                   // the whole X screen, at 0, 0
+    std::vector<Monitor> monitors;  // as the server lists them; none without monitor support
+};
+
+// The X display the program is about to open (DISPLAY), read on a connection of its own before
+// Qt starts; nothing when there is none.
+std::optional<XDisplay> xDisplay();
+
+struct StagePlace {
+    QRect area;     // the part of the X screen the desktop is shown on
+    double factor;  // the scale that makes the stage fill it
+};
+
+// Where the desktop goes on `display` and at what scale: the primary monitor, else the first
+// monitor, else (no monitors listed) the whole screen. An empty monitor does not count.
+StagePlace placeStage(const XDisplay& display);
 
 // The stage on `screen` (the primary one when null), in Qt's pixels: 1024 × 768 in the middle
 // of a screen larger than that, the whole screen otherwise.

@@ -44,16 +44,16 @@ void setAlways(const char* name, const QByteArray& value)
 }
 
 // On a display larger than the stage, Qt draws everything by the factor that makes the stage
-// fill it; the person's own scaling would make it too large, so it is left out.
+// fill the monitor it is shown on; the person's own scaling would make it too large, so it is left out.
 void scaleToDisplay()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
         return;
-    const std::optional<DisplaySize> size = xDisplaySize();
-    if (!size)
+    const std::optional<XDisplay> display = xDisplay();
+    if (!display)
         return;
-    const double factor = stageScale(size->width, size->height);
+    const double factor = placeStage(*display).factor;
     if (factor == 1.0 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         return;
     setAlways("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -53,6 +53,37 @@ TEST(DisplayScale, TheStageFitsBothSidesOfTheDisplay)
         EXPECT_DOUBLE_EQ(stageScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }
 
+// On several monitors the desktop goes on the primary one, else the first; the X screen, which
+// spans them all, counts only where the server lists no monitors.
+TEST(DisplayScale, TheStageGoesOnThePrimaryMonitor)
+{
+    const QRect top(0, 0, 1920, 1080), below(0, 1080, 1920, 1080);
+    const QRect stacked(0, 0, 1920, 2160);
+    const struct {
+        const char* what;
+        QRect screen;
+        std::vector<Monitor> monitors;
+        QRect area;
+        double factor;
+    } cases[] = {
+        {"no monitors listed", stacked, {}, stacked, 1.875},
+        {"one monitor", QRect(0, 0, 2048, 1536), {{QRect(0, 0, 2048, 1536), false}}, QRect(0, 0, 2048, 1536), 2.0},
+        {"stacked, the upper primary", stacked, {{top, true}, {below, false}}, top, 1.40625},
+        {"stacked, the lower primary", stacked, {{top, false}, {below, true}}, below, 1.40625},
+        {"none primary: the first", stacked, {{below, false}, {top, false}, {stacked, false}}, below, 1.40625},
+        {"side by side, of different sizes", QRect(0, 0, 4480, 1440),
+         {{QRect(0, 0, 2560, 1440), false}, {QRect(2560, 0, 1920, 1080), true}}, QRect(2560, 0, 1920, 1080), 1.40625},
+        {"a primary smaller than the stage", QRect(0, 0, 3584, 1080),
+         {{QRect(0, 0, 2560, 1080), false}, {QRect(2560, 0, 1024, 600), true}}, QRect(2560, 0, 1024, 600), 1.0},
+        {"an empty primary", stacked, {{QRect(0, 0, 0, 0), true}, {below, false}}, below, 1.40625},
+    };
+    for (const auto& c : cases) {
+        const StagePlace place = placeStage(XDisplay{c.screen, c.monitors});
+        EXPECT_EQ(place.area, c.area) << c.what;
+        EXPECT_DOUBLE_EQ(place.factor, c.factor) << c.what;
+    }
+}
+
 TEST(InputText, MultiLineBoxesKeepCrLfInTheModel)
 {
     EXPECT_EQ(widgetText("a\r\nb\r\n", true), QStringLiteral("a\nb\n"));
