@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
 
@@ -41,7 +42,11 @@ xcb_connection_t* x11Connection()
 QRect onDisplay(const QWidget& window, const QRect& area)
 {
     const qreal ratio = window.devicePixelRatioF();
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0)) * ratio;
+    // Qt leaves each screen's corner where it is on the display and scales from there, so a
+    // window on a monitor that does not start at the display's corner is not simply its place
+    // times the ratio.
+    const QPoint corner = window.screen() ? window.screen()->geometry().topLeft() : QPoint(0, 0);
+    const QPoint origin = corner + (window.mapToGlobal(QPoint(0, 0)) - corner) * ratio;
     return QRect(QPoint(origin.x() + static_cast<int>(area.left() * ratio),
                         origin.y() + static_cast<int>(area.top() * ratio)),
                  QPoint(origin.x() + static_cast<int>((area.right() + 1) * ratio) - 1,

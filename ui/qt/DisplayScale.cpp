@@ -83,13 +83,15 @@ StagePlace placeStage(const XDisplay& display)
     return {area, stageScale(area.width(), area.height())};
 }
 
-QRect stageArea(const QScreen* screen)
+QRect shownScreenArea()
 {
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QRect(0, 0, kStageWidth, kStageHeight);
-    const QRect display = screen->geometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, kStageWidth, kStageHeight);
+}
+
+QRect stageArea()
+{
+    const QRect display = shownScreenArea();
     if (display.width() < kStageWidth || display.height() < kStageHeight)
         return display;
     return QRect(display.x() + (display.width() - kStageWidth) / 2,

@@ -16,8 +16,6 @@
 #include <optional>
 #include <vector>
 
-class QScreen;
-
 namespace ui::qt {
 
 inline constexpr int kStageWidth = 1024;
@@ -52,8 +50,12 @@ struct StagePlace {
 // monitor, else (no monitors listed) the whole screen. An empty monitor does not count.
 StagePlace placeStage(const XDisplay& display);
 
-// The stage on `screen` (the primary one when null), in Qt's pixels: 1024 × 768 in the middle
-// of a screen larger than that, the whole screen otherwise.
-QRect stageArea(const QScreen* screen = nullptr);
+// The screen the desktop is shown on, Qt's primary one, in Qt's pixels. Every window counts
+// from it, wherever it happens to stand before it is placed.
+QRect shownScreenArea();
+
+// The stage on the shown screen, in Qt's pixels: 1024 × 768 in the middle of a screen larger
+// than that, the whole screen otherwise.
+QRect stageArea();
 
 } // namespace ui::qt

@@ -7,8 +7,6 @@
 #include "ui/qt/StageFrame.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -30,12 +28,6 @@ bool coversScreen(const ui::Form& form)
     return form.placement() == ui::WindowPlacement::FullScreen || form.placement() == ui::WindowPlacement::Desktop;
 }
 
-QRect screenOf(const QWidget* window)
-{
-    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, kStageWidth, kStageHeight);
-}
-
 } // namespace
 
 FormView::FormView(Renderer& renderer, ui::Form& form) : m_renderer(renderer), m_form(&form)
@@ -48,7 +40,7 @@ void FormView::build()
 {
     ui::Form& form = *m_form;
     // A screen-covering form on a display larger than the stage sits in the middle of a frame.
-    if (coversScreen(form) && stageArea() != screenOf(nullptr))
+    if (coversScreen(form) && stageArea() != shownScreenArea())
         m_frame = new StageFrame(form.surface());
     m_window = new PaintedWidget(form.surface(), m_frame);
     m_window->setObjectName(QString::fromStdString(form.name()));
@@ -258,9 +250,11 @@ void FormView::applyWindow()
     if ((w->windowModality() == Qt::ApplicationModal) != modal && !w->isVisible())
         w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
 
-    // Places count from the stage, which is the display itself unless the display is larger.
-    const QRect display = screenOf(w);
-    const QRect stage = stageArea(w->screen());
+    // Places count from the stage, which is the display itself unless the display is larger;
+    // on several monitors, the one the desktop is shown on. (A window not placed yet stands
+    // wherever Qt first put it, perhaps on another monitor: its own screen says nothing.)
+    const QRect display = shownScreenArea();
+    const QRect stage = stageArea();
     const ui::Control& surface = m_form->surface();
     const QSize size(ui::twipsToPixels(surface.width()), ui::twipsToPixels(surface.height()));
     switch (m_form->placement()) {

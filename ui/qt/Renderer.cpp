@@ -131,7 +131,7 @@ void Renderer::beginMoveLoop(ui::Control& control)
         // The whole window follows the mouse: from here on it stays where it is put, a place
         // counted from the stage's corner as every manual place is.
         ui::Form& form = control.form();
-        const QPoint place = widget->pos() - stageArea(widget->screen()).topLeft();
+        const QPoint place = widget->pos() - stageArea().topLeft();
         control.move(ui::pixelsToTwips(place.x()), ui::pixelsToTwips(place.y()));
         form.setPlacement(ui::WindowPlacement::Manual);
         m_moveLoop->start(control, nullptr, m_leftPressGlobal, m_mouseGlobal);
