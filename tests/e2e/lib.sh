@@ -104,6 +104,21 @@ e2e_session_shell() {
   e2e_fail "no new shell under the session script $1 (before: ${2:-none})"
 }
 
+# Starts Mirel from program folder FOLDER as a session (tools/mirel --session) with openbox,
+# in the current folder, its output to LOG; waits for Screen 1 and the window manager, and
+# sets E2E_SCREEN to Screen 1's window.
+e2e_start_session() {
+  (exec env -u DBUS_SESSION_BUS_ADDRESS MIREL_WINDOW_MANAGER=openbox \
+    "$E2E_ROOT/tools/mirel" --session --folder "$1" >"$2" 2>&1) &
+  e2e_track $!
+  E2E_SCREEN=$(e2e_wait_window main 60)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  sleep 1.5
+}
+
 # Starts Xvfb on a display number it picks itself (-displayfd), so parallel tests never meet;
 # exports DISPLAY. Optional argument: the screen, default 1024x768x16.
 e2e_start_xvfb() {

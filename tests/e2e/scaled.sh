@@ -30,7 +30,6 @@ printf '"1","%s"\r\n' "$folder/wall.bmp" >"$folder/sys/sysbgf1.misys"
 pictures="$E2E_WORK/pictures"
 mkdir -p "$pictures"
 convert -size 320x480 xc:'#DC1E1E' -size 320x480 xc:'#1EA028' +append "BMP3:$pictures/halves.bmp"
-start=$E2E_ROOT/tools/mirel
 log=$E2E_WORK/session.log
 
 # The scale of the display and the stage's place on it, as Mirel chooses them: the stage is
@@ -69,15 +68,10 @@ strut() { xprop -id "$1" _NET_WM_STRUT_PARTIAL | sed 's/.*= //; s/,//g'; }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
 
 start_session() {
-  (cd "$pictures" && exec env -u DBUS_SESSION_BUS_ADDRESS MIREL_WINDOW_MANAGER=openbox \
-    "$start" --session --folder "$folder" >"$log" 2>&1) &
-  e2e_track $!
-  screen=$(e2e_wait_window main 60)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-  sleep 1.5
+  cd "$pictures"
+  e2e_start_session "$folder" "$log"
+  cd - >/dev/null
+  screen=$E2E_SCREEN
 }
 # Screen 1 as a 256 × 192 picture: the stage cut out of a screenshot and brought to 1024 × 768,
 # the taskbar's clock painted over, then made smaller still, so that text drawn at another size
