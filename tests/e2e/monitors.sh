@@ -4,7 +4,8 @@
 # scaled to fit that monitor (1.40625), not the whole screen; its whole taskbar shows there and
 # "Menu" on it opens the menu. The strut reserves the taskbar where the primary monitor lies on
 # the screen's bottom edge, and nothing where another monitor lies below it (a strut counts
-# from the screen's edge, so it would take the whole monitor below as well).
+# from the screen's edge, so it would take the whole monitor below as well). Asked for a nested
+# server, the session puts its window in the middle of the primary monitor.
 #   monitors.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -25,16 +26,21 @@ rgb() { # SHOT X Y → "r,g,b"
   convert "$E2E_ARTIFACTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
 
-for primary in upper lower; do
+# A display of two monitors, PRIMARY (upper or lower) the primary one; sets top to its top.
+start_stacked() {
   e2e_start_xvfb 1920x2160x24
-  upper=upper lower=lower
-  if [[ $primary == upper ]]; then upper="*upper" top=0; else lower="*lower" top=1080; fi
+  local upper=upper lower=lower
+  if [[ $1 == upper ]]; then upper="*upper" top=0; else lower="*lower" top=1080; fi
   # Monitors of no output, kept while the server runs (lib.sh's Xvfb does not reset when its
   # last client leaves, which would drop them).
   xrandr --setmonitor "$upper" 1920/508x1080/286+0+0 none
   xrandr --setmonitor "$lower" 1920/508x1080/286+0+1080 none
-  xrandr --listmonitors | grep -q "\*$primary 1920/508x1080/286+0+$top" ||
+  xrandr --listmonitors | grep -q "\*$1 1920/508x1080/286+0+$top" ||
     e2e_fail "the server did not take the monitors: $(xrandr --listmonitors)"
+}
+
+for primary in upper lower; do
+  start_stacked $primary
 
   e2e_start_session "$folder" "$E2E_WORK/session.log"
   screen=$E2E_SCREEN
@@ -73,3 +79,12 @@ for primary in upper lower; do
   echo "monitors: $primary primary: Screen 1 at $scale on it, its taskbar whole, strut $strut"
   e2e_cleanup
 done
+
+start_stacked lower
+(MIREL_WINDOW_MANAGER= exec "$E2E_ROOT/tools/mirel" --session --nested --folder "$folder" >"$E2E_WORK/nested.log" 2>&1) &
+e2e_track $!
+window=$(e2e_wait_window Mirel 30)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$X,$Y,$WIDTH,$HEIGHT" == "448,1236,1024,768" ]] ||
+  e2e_fail "the nested server's window is at $X,$Y ${WIDTH}x$HEIGHT, not in the middle of the primary monitor"
+echo "monitors: the nested server's window is in the middle of the primary monitor"
