@@ -3,6 +3,7 @@
 #include "shell/platform/real/FontColourDialog.h"
 #include "shell/platform/real/LoadedPrinter.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
@@ -36,6 +37,24 @@ protected:
 
 private:
     bool m_programsOnly = false;
+};
+
+// The file dialog takes its popups down before it goes away. Return on a name the name box's
+// completer has listed confirms the dialog while the list is open, and the list, which holds the
+// pointer grab, stayed until the dialog was destroyed: a click made as soon as the dialog had
+// vanished went to the list and was lost.
+class FileDialog final : public QFileDialog {
+public:
+    void done(int result) override
+    {
+        // While the dialog runs modal, any popup open is one of its own.
+        for (QWidget* popup = QApplication::activePopupWidget(); popup;) {
+            popup->hide();
+            QWidget* next = QApplication::activePopupWidget();
+            popup = next != popup ? next : nullptr;
+        }
+        QFileDialog::done(result);
+    }
 };
 
 // The font dialog's Flags bit that shows the effects: underline, strike-out and the colour.
@@ -128,7 +147,7 @@ void setUpFileDialog(QFileDialog& dialog, DialogKind kind, const DialogSettings&
 
 DialogAnswer QtDialogService::showFile(DialogKind kind, const DialogSettings& settings)
 {
-    QFileDialog dialog;
+    FileDialog dialog;
     setUpFileDialog(dialog, kind, settings);
     DialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
