@@ -4,6 +4,7 @@
 #include "ui/qt/ControlView.h"
 #include "ui/qt/FocusFrame.h"
 #include "ui/qt/PaintedWidget.h"
+#include "ui/qt/StageFrame.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,7 +28,7 @@ ControlView* viewOfWidget(const QObject* object)
 class AccessibleControl final : public QAccessibleWidget {
 public:
     AccessibleControl(QWidget* widget, ControlView* view)
-        : QAccessibleWidget(widget, roleOf(*view->control())), m_view(view)
+        : QAccessibleWidget(widget, roleOf(*widget, *view->control())), m_view(view)
     {
     }
 
@@ -99,12 +100,14 @@ private:
         return c.reactsToClick() && c.kind() != ui::ControlKind::Surface;
     }
 
-    static QAccessible::Role roleOf(const ui::Control& c)
+    static QAccessible::Role roleOf(const QWidget& widget, const ui::Control& c)
     {
         if (clickable(c))
             return QAccessible::Button;
         switch (c.kind()) {
-        case ui::ControlKind::Surface: return QAccessible::Window;
+        // A surface inside the margins' frame of a larger display is not a window of its own:
+        // the frame is, and speaks for it (AccessibleStage).
+        case ui::ControlKind::Surface: return widget.isWindow() ? QAccessible::Window : QAccessible::Pane;
         case ui::ControlKind::Label: return QAccessible::StaticText;
         case ui::ControlKind::Image: return QAccessible::Graphic;
         case ui::ControlKind::Line: return QAccessible::Separator;
@@ -127,12 +130,29 @@ private:
     QPointer<ControlView> m_view;
 };
 
+// The frame around a screen-covering form on a display larger than the stage: the window a
+// screen reader meets first, named as the form's surface is ("Screen 1"), not by the form's
+// inner name that the window's title carries.
+class AccessibleStage final : public QAccessibleWidget {
+public:
+    explicit AccessibleStage(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QAccessibleInterface* surface = t == QAccessible::Name ? child(0) : nullptr;
+        return surface ? surface->text(QAccessible::Name) : QAccessibleWidget::text(t);
+    }
+};
+
 // Asked of every object a screen reader meets, the web engine's too, whose classes carry no
 // type information: only a plain widget that holds our property is ever cast.
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType() || className != QLatin1String("QWidget")
-        || !object->property(kViewProperty).isValid())
+    if (!object || !object->isWidgetType() || className != QLatin1String("QWidget"))
+        return nullptr;
+    if (object->property(kStageProperty).toBool())
+        return new AccessibleStage(static_cast<QWidget*>(object));
+    if (!object->property(kViewProperty).isValid())
         return nullptr;
     auto* painted = dynamic_cast<PaintedWidget*>(object);
     if (!painted)

@@ -16,6 +16,7 @@ StageFrame::StageFrame(const ui::Control& surface) : m_surface(&surface)
 {
     // Only the margins show; the surface paints the rest over it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setProperty(kStageProperty, true);
 }
 
 bool StageFrame::event(QEvent* event)

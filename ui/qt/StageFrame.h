@@ -13,6 +13,10 @@ class Control;
 
 namespace ui::qt {
 
+// The property that marks the frame, for the accessibility factory, which is asked of objects
+// that carry no type information and so never casts an unmarked one.
+inline constexpr char kStageProperty[] = "mirelStage";
+
 class StageFrame final : public QWidget {
 public:
     explicit StageFrame(const ui::Control& surface);
