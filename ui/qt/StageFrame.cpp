@@ -3,12 +3,12 @@
 #include "ui/Control.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <QPaintEvent>
 
 namespace ui::qt {
 
